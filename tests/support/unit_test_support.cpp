@@ -85,9 +85,12 @@ void SaveScreen(const std::string& name) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < ScreenWidth; ++x) line[x] = 0xFF000000u | Palette[FrameBuffer[x + ScreenWidth * y]];
     }
-    const std::filesystem::path dir = VEXLOR_SCREENS_DIR;
-    std::filesystem::create_directories(dir);
-    image.save(QString::fromStdString((dir / (name + ".png")).string()), "PNG");
+    image.save(QString::fromStdString(ScreensDir() + "/" + name + ".png"), "PNG");
+}
+
+std::string ScreensDir() {
+    std::filesystem::create_directories(VEXLOR_SCREENS_DIR);
+    return VEXLOR_SCREENS_DIR;
 }
 
 }  // namespace testsupport

@@ -51,6 +51,8 @@ public:
 
 // Writes FrameBuffer through Palette as build/screens/<name>.png for a person to look at.
 void SaveScreen(const std::string& name);
+// The folder of those pictures (created on demand), for tests that save other pictures there.
+std::string ScreensDir();
 
 // Fixture for tests that draw: a cleared frame buffer before each test.
 class FrameTest : public ::testing::Test {

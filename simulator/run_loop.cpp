@@ -1,0 +1,108 @@
+#include "simulator/run_loop.h"
+
+#include <cstdio>
+
+#include "display/card.h"
+#include "display/draw.h"
+#include "display/picture.h"
+#include "display/text.h"
+#include "display/unit_state.h"
+
+std::uint8_t StopRequested = 1;
+std::uint16_t MagvarCounter = 0;
+
+void DrawStartScreen1() {
+    ClearScreen();
+    RestoreBackground();
+    char text[32];
+    std::snprintf(text, sizeof text, "Version %0.2f", 2.19);
+    DrawString(479, 255, text, 8, AlignRight, ColourWhite);
+}
+
+void DrawStartScreen2() {
+    ClearScreen();
+    DrawRect(69, 96, 411, 176, ColourWhite);
+    FillBox(70, 97, 410, 175, ColourRed);
+    DrawString(240, 104, "MAINTENANCE TIMER", 16, AlignCentre, ColourWhite);
+    DrawString(240, 138, "HAS EXPIRED", 16, AlignCentre, ColourWhite);
+}
+
+void UnitRunLoop::Start() {
+    StopRequested = 0;
+    AlarmOutput = 1;
+
+    RunTimePage = 0;
+    InitTrigTables();
+
+    GpsFixValid = 0;
+    MagvarCounter = 600;
+    SdCardPresent = 1;
+
+    ClearBackground();
+    LoadBackgroundImage(0, 0, MakeCardPath("SDCARD\\SPLASH.RLP").text);
+    BeginStartScreen(RunState::StartScreen1);
+}
+
+void UnitRunLoop::BeginStartScreen(RunState screen) {
+    state_ = screen;
+    KeyEvent = 0;
+    startScreenFrames_ = 0;
+}
+
+// A start screen lasts StartScreenFrames presented frames or until a key, which it consumes. It
+// does not look at StopRequested.
+void UnitRunLoop::StepStartScreen() {
+    if (state_ == RunState::StartScreen1)
+        DrawStartScreen1();
+    else
+        DrawStartScreen2();
+    ++startScreenFrames_;
+    const bool ended = KeyEvent != 0 || startScreenFrames_ >= StartScreenFrames;
+    if (KeyEvent == 0) host_.PresentFrame();
+    if (!ended) return;
+    if (state_ == RunState::StartScreen1)
+        BeginStartScreen(RunState::StartScreen2);
+    else
+        FinishStartUp();
+}
+
+void UnitRunLoop::FinishStartUp() {
+    AlarmHoldoff = 5;
+    AlarmActive = 0;
+    AlarmAcknowledged = 0;
+    KeyEvent = 0;
+
+    char label[8];
+    const std::uint16_t rpmPosition = host_.SliderPosition(HostSlider::Rpm1);
+    std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(rpmPosition));
+    host_.SetRpmLabel(label);
+    state_ = RunState::Running;
+}
+
+void UnitRunLoop::RunFrame() {
+    UpdateAlarmOutput();
+    host_.SetAlarmLamp(AlarmOutput == 1);
+
+    if (CurrentScreen != nullptr) CurrentScreen();
+
+    host_.PresentFrame();
+}
+
+bool UnitRunLoop::Step() {
+    switch (state_) {
+        case RunState::Off:
+            return false;
+        case RunState::StartScreen1:
+        case RunState::StartScreen2:
+            StepStartScreen();
+            return true;
+        case RunState::Running:
+            if (StopRequested != 0) {
+                state_ = RunState::Off;
+                return false;
+            }
+            RunFrame();
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,71 @@
+#include "simulator/system_tick.h"
+
+#include <mutex>
+
+#include "display/unit_state.h"
+#include "simulator/run_loop.h"
+
+std::uint8_t BlinkCounter = 0;
+std::uint8_t SlowTickCounter = 0;
+
+namespace {
+
+void CountDown(std::uint8_t& countdown) {
+    if (countdown > 0) --countdown;
+}
+
+// A watchdog above 0 counts down; at 0 its link is reported lost.
+template <typename OnExpired>
+void RunWatchdog(std::uint8_t& watchdog, OnExpired expire) {
+    if (watchdog > 0)
+        --watchdog;
+    else
+        expire();
+}
+
+void SlowTick() {
+    CountDown(AlarmHoldoff);
+    CountDown(MagCheckSeconds);
+    CountDown(PopupMenuSeconds);
+
+    RunWatchdog(SensorLinkWatchdog, [] { SensorLinkOk = 0; });
+    {
+        // The serial receiver reloads this watchdog on its own thread.
+        const std::lock_guard<std::mutex> lock(GpsLinkLock);
+        RunWatchdog(GpsWatchdog, [] {
+            GpsFixValid = 0;
+            GpsDataPresent = 0;
+        });
+    }
+    RunWatchdog(EcuLinkWatchdog, [] { EcuLinkOk = 0; });
+
+    TopBarCycle = TopBarCycle < 8 ? static_cast<std::uint8_t>(TopBarCycle + 1) : 0;
+
+    if (TimerRunning == 1) {
+        if (TimerCountsUp == 1)
+            ++TimerValue;
+        else if (TimerValue > 0)
+            --TimerValue;
+    }
+}
+
+}  // namespace
+
+void SystemTick() {
+    const std::uint8_t blink = BlinkCounter;
+    BlinkCounter = static_cast<std::uint8_t>(blink + 1);
+    if (blink > 9) {
+        BlinkCounter = 0;
+        BlinkPhase = BlinkPhase == 0 ? 1 : 0;
+    }
+
+    // The magnetic variation is refreshed once this passes 600 (a minute) while a fix is valid;
+    // it rests there until the run loop takes it.
+    if (MagvarCounter <= 600) ++MagvarCounter;
+
+    const std::uint8_t slow = SlowTickCounter;
+    SlowTickCounter = static_cast<std::uint8_t>(slow + 1);
+    if (slow < 19) return;
+    SlowTickCounter = 0;
+    SlowTick();
+}

@@ -1,0 +1,182 @@
+// The run loop's start-up, start screens, stop and restart, driven headlessly.
+#include <string>
+#include <vector>
+
+#include "display/draw.h"
+#include "display/text.h"
+#include "display/unit_state.h"
+#include "simulator/run_loop.h"
+#include "tests/support/unit_test_support.h"
+
+using namespace testsupport;
+
+namespace {
+
+class FakeHost : public HostControls {
+public:
+    void PresentFrame() override { ++presented; }
+    void SetAlarmLamp(bool on) override { lamp = on; }
+    std::uint16_t SliderPosition(HostSlider slider) const override {
+        switch (slider) {
+            case HostSlider::Rpm1: return rpmSlider;
+            case HostSlider::Oat: return oatSlider;
+            case HostSlider::Volts: return voltsSlider;
+        }
+        return 0;
+    }
+    void SetRpmLabel(const char* text) override { rpmLabel = text; }
+    std::time_t CurrentTime() const override { return now; }
+
+    int presented = 0;
+    bool lamp = false;
+    std::uint16_t rpmSlider = 4321, oatSlider = 2980, voltsSlider = 2000;
+    std::string rpmLabel;
+    std::time_t now = 1700000000;
+};
+
+int frames_drawn = 0;
+void CountingScreen() {
+    ++frames_drawn;
+    KeyEvent = 0;
+}
+
+class RunLoopTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        frames_drawn = 0;
+        KeyEvent = 0;
+    }
+
+    // Steps until the loop leaves `state`, pressing `key` at step `pressAt` (0 = never).
+    int StepsIn(RunState state, int pressAt = 0, std::uint8_t key = KeySoft1) {
+        int steps = 0;
+        while (loop.State() == state) {
+            ++steps;
+            if (steps == pressAt) PressKey(key);
+            loop.Step();
+            if (steps > 10000) break;
+        }
+        return steps;
+    }
+
+    FakeHost host;
+    UnitRunLoop loop{host};
+};
+
+}  // namespace
+
+TEST_F(RunLoopTest, EachStartScreenLastsItsFramesWithoutAKey) {
+    loop.Start();
+    EXPECT_EQ(loop.State(), RunState::StartScreen1);
+    EXPECT_EQ(StepsIn(RunState::StartScreen1), static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(host.presented, static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(StepsIn(RunState::StartScreen2), static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(host.presented, 2 * static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(loop.State(), RunState::Running);
+}
+
+TEST_F(RunLoopTest, AKeyEndsOnlyTheScreenItFallsOnAndIsConsumed) {
+    loop.Start();
+    EXPECT_EQ(StepsIn(RunState::StartScreen1, 10), 10);
+    EXPECT_EQ(host.presented, 9);  // the frame the key fell on is not presented
+    EXPECT_EQ(KeyEvent, 0);
+    EXPECT_EQ(loop.State(), RunState::StartScreen2);
+    EXPECT_EQ(StepsIn(RunState::StartScreen2, 3, KeyKnobPress), 3);
+    EXPECT_EQ(KeyEvent, 0);  // nothing reaches the first unit frame
+    EXPECT_EQ(loop.State(), RunState::Running);
+}
+
+TEST_F(RunLoopTest, StartUpClearsTheAlarmsAndSetsTheHoldOffAfterTheScreens) {
+    AlarmActive = 0xFF;
+    AlarmAcknowledged = 0x0F;
+    loop.Start();
+    EXPECT_EQ(StopRequested, 0);
+    EXPECT_EQ(AlarmOutput, 1);
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(AlarmActive, 0u);
+    EXPECT_EQ(AlarmAcknowledged, 0u);
+    EXPECT_EQ(AlarmHoldoff, 5);
+    EXPECT_EQ(host.rpmLabel, "4321");
+}
+
+TEST_F(RunLoopTest, OffDuringTheStartScreensStopsBeforeTheFirstFrame) {
+    CurrentScreen = CountingScreen;
+    loop.Start();
+    CurrentScreen = CountingScreen;
+    loop.RequestStop();
+    EXPECT_EQ(StepsIn(RunState::StartScreen1), static_cast<int>(StartScreenFrames));  // not shortened
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_FALSE(loop.Step());
+    EXPECT_EQ(loop.State(), RunState::Off);
+    EXPECT_EQ(frames_drawn, 0);
+}
+
+TEST_F(RunLoopTest, FramesRunTheCurrentScreenUntilOffAndOnRestartsInTheSameLoop) {
+    loop.Start();
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    CurrentScreen = CountingScreen;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(loop.Step());
+    EXPECT_EQ(frames_drawn, 5);
+
+    loop.Start();  // On while running: the start-up again, no second loop
+    EXPECT_EQ(loop.State(), RunState::StartScreen1);
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    CurrentScreen = CountingScreen;
+    loop.RequestStop();
+    EXPECT_FALSE(loop.Step());  // one Off stops it, whatever restarts came before
+    EXPECT_EQ(frames_drawn, 5);
+}
+
+TEST_F(RunLoopTest, TheAlarmLampFollowsTheAlarmOutputEveryFrame) {
+    loop.Start();
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    CurrentScreen = CountingScreen;
+    AlarmActive = 1u << 4;
+    loop.Step();
+    EXPECT_TRUE(host.lamp);
+    AlarmAcknowledged = 1u << 4;
+    loop.Step();
+    EXPECT_FALSE(host.lamp);
+    AlarmActive = 1u << 20;  // not an alarm source
+    AlarmAcknowledged = 0;
+    loop.Step();
+    EXPECT_FALSE(host.lamp);
+}
+
+TEST_F(RunLoopTest, StartScreenOneShowsThePictureAndTheVersion) {
+    DrawStringRecorder texts;
+    BackgroundBuffer[5 + 480 * 7] = 33;
+    DrawStartScreen1();
+    EXPECT_EQ(PixelAt(5, 7), 33);
+    const DrawnText* version = texts.Find("Version 2.19");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->x, 479);
+    EXPECT_EQ(version->y, 255);
+    EXPECT_EQ(version->align, AlignRight);
+    EXPECT_EQ(version->size, 8);
+    EXPECT_EQ(version->colour, ColourWhite);
+    SaveScreen("start_screen_1");
+}
+
+TEST_F(RunLoopTest, StartScreenTwoIsTheRedMaintenanceBox) {
+    DrawStringRecorder texts;
+    DrawStartScreen2();
+    EXPECT_EQ(PixelAt(69, 96), ColourWhite);
+    EXPECT_EQ(PixelAt(411, 176), ColourWhite);
+    EXPECT_EQ(PixelAt(70, 97), ColourRed);
+    EXPECT_EQ(PixelAt(68, 96), ColourBlack);
+    for (const auto& [text, y] : std::vector<std::pair<std::string, int>>{{"MAINTENANCE TIMER", 104}, {"HAS EXPIRED", 138}}) {
+        const DrawnText* drawn = texts.Find(text);
+        ASSERT_NE(drawn, nullptr) << text;
+        EXPECT_EQ(drawn->x, 240);
+        EXPECT_EQ(drawn->y, y);
+        EXPECT_EQ(drawn->size, 16);
+        EXPECT_EQ(drawn->align, AlignCentre);
+    }
+    SaveScreen("start_screen_2");
+}

@@ -1,0 +1,108 @@
+// The 100 ms system tick: blink phase, slow tick countdowns, watchdogs and the user timer.
+#include "display/unit_state.h"
+#include "simulator/run_loop.h"
+#include "simulator/system_tick.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SystemTickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BlinkCounter = 0;
+        SlowTickCounter = 0;
+        BlinkPhase = 0;
+        AlarmHoldoff = MagCheckSeconds = PopupMenuSeconds = 0;
+        SensorLinkWatchdog = EcuLinkWatchdog = GpsWatchdog = 0;
+        TopBarCycle = 0;
+        TimerRunning = TimerCountsUp = 0;
+        TimerValue = 0;
+    }
+    static void Events(int n) {
+        for (int i = 0; i < n; ++i) SystemTick();
+    }
+};
+
+}  // namespace
+
+TEST_F(SystemTickTest, BlinkPhaseFlipsOnEveryEleventhEvent) {
+    std::vector<int> flips;
+    std::uint8_t last = BlinkPhase;
+    for (int event = 1; event <= 45; ++event) {
+        SystemTick();
+        if (BlinkPhase != last) flips.push_back(event);
+        last = BlinkPhase;
+    }
+    EXPECT_EQ(flips, (std::vector<int>{11, 22, 33, 44}));
+}
+
+TEST_F(SystemTickTest, SlowTicksFallOnEveryTwentiethEvent) {
+    PopupMenuSeconds = 100;
+    std::vector<int> slowTicks;
+    for (int event = 1; event <= 60; ++event) {
+        const std::uint8_t before = PopupMenuSeconds;
+        SystemTick();
+        if (PopupMenuSeconds != before) slowTicks.push_back(event);
+    }
+    EXPECT_EQ(slowTicks, (std::vector<int>{20, 40, 60}));
+}
+
+TEST_F(SystemTickTest, CountdownsStopAtZero) {
+    AlarmHoldoff = 5;
+    MagCheckSeconds = 2;
+    Events(20 * 5);
+    EXPECT_EQ(AlarmHoldoff, 0);
+    EXPECT_EQ(MagCheckSeconds, 0);
+    Events(20);
+    EXPECT_EQ(AlarmHoldoff, 0);
+}
+
+TEST_F(SystemTickTest, WatchdogsClearTheirLinksOnTheFourthSlowTickAfterAReload) {
+    EcuLinkOk = 1;
+    EcuLinkWatchdog = 3;
+    GpsDataPresent = GpsFixValid = 1;
+    GpsWatchdog = 3;
+    SensorLinkOk = 1;
+    Events(20);
+    EXPECT_EQ(SensorLinkOk, 0);  // nothing reloads its watchdog
+    Events(20 * 2);
+    EXPECT_EQ(EcuLinkOk, 1);
+    EXPECT_EQ(GpsDataPresent, 1);
+    Events(20);
+    EXPECT_EQ(EcuLinkOk, 0);
+    EXPECT_EQ(GpsDataPresent, 0);
+    EXPECT_EQ(GpsFixValid, 0);
+}
+
+TEST_F(SystemTickTest, TopBarCycleRunsThroughNineItems) {
+    TopBarCycle = 7;
+    Events(20);
+    EXPECT_EQ(TopBarCycle, 8);
+    Events(20);
+    EXPECT_EQ(TopBarCycle, 0);
+}
+
+TEST_F(SystemTickTest, UserTimerCountsUpOrDownToZeroOnlyWhileRunning) {
+    TimerValue = 2;
+    Events(20);
+    EXPECT_EQ(TimerValue, 2u);
+    TimerRunning = 1;
+    Events(20 * 3);
+    EXPECT_EQ(TimerValue, 0u);
+    EXPECT_EQ(TimerRunning, 1);
+    TimerCountsUp = 1;
+    Events(20 * 2);
+    EXPECT_EQ(TimerValue, 2u);
+}
+
+TEST_F(SystemTickTest, MagneticVariationCounterPassesSixHundredAndRests) {
+    MagvarCounter = 600;
+    SystemTick();
+    EXPECT_EQ(MagvarCounter, 601);
+    Events(1000);
+    EXPECT_EQ(MagvarCounter, 601);
+    MagvarCounter = 0;
+    Events(600);
+    EXPECT_EQ(MagvarCounter, 600);  // a minute after a refresh it is due again on the next event
+}
