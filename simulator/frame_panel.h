@@ -1,12 +1,11 @@
 #pragma once
-// The OpenGL drawing surface that shows the unit's FrameBuffer: a 2-D orthographic projection with
-// y growing downwards, one unit per pixel, the frame uploaded as a texture with nearest filtering
-// and drawn as one quad; pixels of colour 0 are not drawn (alpha test), so the black clear colour
-// shows there.
+// The OpenGL drawing surface that shows the unit's FrameBuffer.
 #include <cstdint>
 #include <vector>
 
 #include <QOpenGLWidget>
+
+#include "simulator/frame_texture.h"
 
 class FramePanel : public QOpenGLWidget {
     Q_OBJECT
@@ -29,6 +28,6 @@ protected:
 
 private:
     std::vector<std::uint32_t> texels_;
-    unsigned texture_ = 0;
+    FrameTexture texture_;
     bool textureStale_ = true;
 };

@@ -1,4 +1,5 @@
 // Mimbral, the display simulator.
+#include <clocale>
 #include <exception>
 
 #include <QApplication>
@@ -32,6 +33,9 @@ int main(int argc, char* argv[]) {
     QSurfaceFormat::setDefaultFormat(format);
 
     QApplication application(argc, argv);
+    // Qt takes the user's locale for the C library; the unit prints and parses numbers in the C
+    // locale whatever the user's settings.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Vexlor"));
     FindCardFolder();
     try {

@@ -1,0 +1,12 @@
+#include "display/value_format.h"
+
+#include <cstdio>
+
+void FormatDecimalValue(char (&out)[ValueTextSize], std::int32_t value, std::uint8_t decimals) {
+    if (decimals == 0)
+        std::snprintf(out, sizeof out, "%d", value);
+    else if (decimals == 1)
+        std::snprintf(out, sizeof out, "%.1f", value * 0.1);
+    else
+        std::snprintf(out, sizeof out, "%.2f", value * 0.01);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Formatters that turn a scaled integer into display text.
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::size_t ValueTextSize = 16;  // room for any 32-bit value with two decimals
+
+// A value with 0, 1 or 2 decimals: "%d", or "%.1f" of value x 0.1, or (any other count) "%.2f" of
+// value x 0.01.
+void FormatDecimalValue(char (&out)[ValueTextSize], std::int32_t value, std::uint8_t decimals);
