@@ -60,6 +60,14 @@ protected:
         return steps;
     }
 
+    // On, both start screens ended by a key, then CountingScreen as the current screen.
+    void StartRunning() {
+        loop.Start();
+        StepsIn(RunState::StartScreen1, 1);
+        StepsIn(RunState::StartScreen2, 1);
+        CurrentScreen = CountingScreen;
+    }
+
     FakeHost host;
     UnitRunLoop loop{host};
 };
@@ -114,28 +122,20 @@ TEST_F(RunLoopTest, OffDuringTheStartScreensStopsBeforeTheFirstFrame) {
 }
 
 TEST_F(RunLoopTest, FramesRunTheCurrentScreenUntilOffAndOnRestartsInTheSameLoop) {
-    loop.Start();
-    StepsIn(RunState::StartScreen1, 1);
-    StepsIn(RunState::StartScreen2, 1);
-    CurrentScreen = CountingScreen;
+    StartRunning();
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(loop.Step());
     EXPECT_EQ(frames_drawn, 5);
 
     loop.Start();  // On while running: the start-up again, no second loop
     EXPECT_EQ(loop.State(), RunState::StartScreen1);
-    StepsIn(RunState::StartScreen1, 1);
-    StepsIn(RunState::StartScreen2, 1);
-    CurrentScreen = CountingScreen;
+    StartRunning();
     loop.RequestStop();
     EXPECT_FALSE(loop.Step());  // one Off stops it, whatever restarts came before
     EXPECT_EQ(frames_drawn, 5);
 }
 
 TEST_F(RunLoopTest, TheAlarmLampFollowsTheAlarmOutputEveryFrame) {
-    loop.Start();
-    StepsIn(RunState::StartScreen1, 1);
-    StepsIn(RunState::StartScreen2, 1);
-    CurrentScreen = CountingScreen;
+    StartRunning();
     AlarmActive = 1u << 4;
     loop.Step();
     EXPECT_TRUE(host.lamp);
