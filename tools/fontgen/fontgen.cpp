@@ -1,8 +1,8 @@
 // fontgen: writes the unit's seven bitmap fonts, display/fonts/font<size>.cpp, from DejaVu Sans.
 //
 // Regenerate them from the top of the source tree (needs the Debian packages libfreetype-dev and
-// fonts-dejavu-core):
-//   cmake -S . -B build-tools -G Ninja -DVEXLOR_BUILD_TOOLS=ON && cmake --build build-tools --target regenerate_fonts
+// fonts-dejavu-core besides the project's own):
+//   cmake -S . -B build-tools -G Ninja -DVEXLOR_BUILD_TOOLS=ON -DVEXLOR_BUILD_TESTS=OFF && cmake --build build-tools --target regenerate_fonts
 //
 // Every font has a fixed height, code range and a handful of fixed glyph widths (space, digits,
 // "A", "M", "W", the narrowest and the widest glyph) that the screens are laid out by; "@" is made
