@@ -10,12 +10,13 @@
 // Naturally aligned: nothing here stores its image, and a packed layout would put the 16-bit zero
 // points on odd addresses.
 struct TCalibrationData {
-    std::uint32_t SerialNumber;  // seven decimal digits; survives On
+    std::uint32_t SerialNumber;     // seven decimal digits; survives On
     std::uint8_t VoltsCalibration;  // percent
     std::int8_t OatOffset;          // °C
     std::int8_t MapOffset;          // added to the MAP reading
-    std::uint16_t AnalogCurrentZero[AnalogInputCount];  // current-sensor zero points of the analog inputs, reading × 16
-    std::uint16_t CurrentZero;           // the same for the dedicated current input
+    // Zero points of current sensors on the analog inputs and on the dedicated input, reading × 16.
+    std::uint16_t AnalogCurrentZero[AnalogInputCount];
+    std::uint16_t CurrentZero;
 };
 
 struct TCounterBlock {

@@ -102,12 +102,13 @@ std::int32_t InterpolateRounded(double x0, double x1, double y0, double y1, std:
 
 bool LookupSensorTable(const SensorTable& table, std::int32_t reading, std::int16_t& value) {
     const int n = SensorTablePointCount(table);
-    const SensorTablePoint* p = table.Points;
+    const SensorTablePoint(&p)[SensorTableMaxPoints] = table.Points;  // keeps the bound for the sanitizer
 
     // Segment i runs from point i to point i + 1; one with equal readings has no slope.
     const auto readSegment = [&](int i) {
         if (p[i].Reading == p[i + 1].Reading) return false;
-        const std::int32_t result = InterpolateRounded(p[i].Reading, p[i + 1].Reading, p[i].Value, p[i + 1].Value, reading);
+        const std::int32_t result =
+            InterpolateRounded(p[i].Reading, p[i + 1].Reading, p[i].Value, p[i + 1].Value, reading);
         value = static_cast<std::int16_t>(
             std::clamp<std::int32_t>(result, std::numeric_limits<std::int16_t>::min(),
                                      std::numeric_limits<std::int16_t>::max()));

@@ -13,6 +13,60 @@
 // Aligned so that every field sits on a multiple of its own size in memory as in the file.
 alignas(4) TSettingsRecord SettingsRecord;
 
+const char OffOnTexts[2][4] = {"OFF", "ON"};
+const char NoYesTexts[2][4] = {"NO", "YES"};
+const char FlightDetectTexts[2][10] = {"MANUAL", "AUTOMATIC"};
+const char RpmModeTexts[3][8] = {"RPM", "PERCENT", "OFF"};
+const char RpmIncrementTexts[5][8] = {"1 RPM", "5 RPM", "10 RPM", "50 RPM", "100 RPM"};
+const char RpmPositionTexts[2][6] = {"RIGHT", "LEFT"};
+const char RpmStyleTexts[2][8] = {"CLASSIC", "ARCS"};
+const char ProbeModeTexts[2][9] = {"HIGHEST", "SCANNING"};
+const char EgtProbeTypeTexts[3][7] = {"K-TYPE", "J-TYPE", "E-TYPE"};
+const char ChtProbeTypeTexts[4][14] = {"K-TYPE", "J-TYPE", "E-TYPE", "NTC (AUX 1/2)"};
+const char DegreeUnitTexts[2][3] = {"\xB0" "C", "\xB0" "F"};
+const char FlowSenderTexts[2][9] = {"TURBINE", "INJECTOR"};
+const char FuelUnitTexts[6][9] = {"LITRE/SM", "GAL/SM", "LITRE/NM", "GAL/NM", "LITRE/KM", "GAL/KM"};
+const char FlowModeTexts[3][13] = {"DUAL", "DIFFERENTIAL", "SUMMATION"};
+const char TankModeTexts[3][11] = {"SENDER", "CALCULATED", "OFF"};
+const char InjectorPolarityTexts[2][5] = {"LOW", "HIGH"};
+const char TankFilterTexts[4][7] = {"NONE", "LOW", "MEDIUM", "HIGH"};
+const char LitreResolutionTexts[2][5] = {"1L", "0.1L"};
+const char MapFilterTexts[3][5] = {"NONE", "FAST", "SLOW"};
+const char MapUnitTexts[2][4] = {"mb", "\"Hg"};
+const char MapStyleTexts[2][5] = {"ARC", "TEXT"};
+const char AnalogInputTypeTexts[5][12] = {"OFF", "PRESSURE", "TEMPERATURE", "CURRENT", "GENERIC"};
+const char SenderTypeTexts[3][10] = {"RESISTIVE", "VOLTAGE", "CURRENT"};
+const char ResistiveTableSourceTexts[2][5] = {"USER", "VDO"};
+const char VoltageTableSourceTexts[3][9] = {"USER", "UMA", "0.5-4.5V"};
+const char CurrentTableSourceTexts[2][7] = {"USER", "4-20mA"};
+const char PressureUnitTexts[3][4] = {"bar", "psi", "psi"};
+const char PressureUnitSetupTexts[3][9] = {"bar", "psi", "psi(0.1)"};
+const char VoltageModelTexts[12][9] = {"N1EU07", "N1EU35",  "N1EU100", "T1EU07", "T1EU35",  "T1EU100",
+                                      "T1EU70", "T1EU70A", "T1EU150", "N1EU70", "N1EU70A", "N1EU150"};
+const char ResistiveRangeTexts[3][7] = {"2 bar", "5 bar", "10 bar"};
+const char BarStyleTexts[2][11] = {"HORIZONTAL", "VERTICAL"};
+const char FuelPressureStyleTexts[3][13] = {"HORIZONTAL 1", "VERTICAL", "HORIZONTAL 2"};
+const char OatStyleTexts[3][11] = {"HORIZONTAL", "VERTICAL", "TEXT"};
+const char TemperatureSensorTexts[6][10] = {"VDO 120\xB0" "C", "VDO 150\xB0" "C", "ZRP NTC",
+                                            "WESTACH",          "LM335",            "USER"};
+const char DecimalsTexts[3][5] = {"XXX", "XX.X", "X.XX"};
+const char EcuTypeTexts[3][12] = {"NONE", "ROTAX 91XiS", "UL POWER"};
+const char EcuConnectionTexts[2][7] = {"ZEDA", "DIRECT"};
+const char EcuLaneTexts[2][7] = {"LANE A", "LANE B"};
+const char GpsOnTexts[2][9] = {"OFF", "EXTERNAL"};
+const char PositionFormatTexts[3][8] = {"d\xB0" "m.mmm", "d\xB0" "m's.s", "d.dddd\xB0"};
+const char AltitudeUnitTexts[2][3] = {"ft", "m"};
+const char SpeedUnitTexts[3][6] = {"mph", "km/h", "knots"};
+const char ShortSpeedUnitTexts[3][5] = {"mph", "km/h", "kts"};
+const char CourseReferenceTexts[2][9] = {"MAGNETIC", "TRUE"};
+const char VariationModeTexts[2][7] = {"AUTO", "MANUAL"};
+const char GpsBaudTexts[10][7] = {"1200",  "2400",  "4800",  "9600",  "14400",
+                                  "19200", "28800", "38400", "57600", "115200"};
+const char TimerStartSourceTexts[3][6] = {"POWER", "RPM 1", "RPM 2"};
+const char HobbsHourFormatTexts[2][8] = {"DECIMAL", "MINUTES"};
+
+const std::uint8_t ScanDwellTable[7] = {1, 3, 5, 10, 15, 30, 60};
+
 namespace {
 
 // Factory values shared by the four analog inputs; the per-input changes follow in LoadFactoryDefaults.

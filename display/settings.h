@@ -730,7 +730,8 @@ extern TSettingsRecord SettingsRecord;
 void LoadFactoryDefaults();
 
 // ---- Option texts ----
-// Fixed-width, NUL-padded entries indexed by the field value. Read them through OptionText.
+// Fixed-width, NUL-padded entries indexed by the field value. Read them through OptionText. They are
+// defined out of line so that the address sanitizer guards their ends.
 
 inline constexpr char OptionPlaceholder[] = "???";
 
@@ -741,60 +742,57 @@ constexpr const char* OptionText(const char (&list)[Count][Width], std::uint8_t 
     return value < Count ? list[value] : OptionPlaceholder;
 }
 
-inline constexpr char OffOnTexts[][4] = {"OFF", "ON"};
-inline constexpr char NoYesTexts[][4] = {"NO", "YES"};
-inline constexpr char FlightDetectTexts[][10] = {"MANUAL", "AUTOMATIC"};
-inline constexpr char RpmModeTexts[][8] = {"RPM", "PERCENT", "OFF"};
-inline constexpr char RpmIncrementTexts[][8] = {"1 RPM", "5 RPM", "10 RPM", "50 RPM", "100 RPM"};
-inline constexpr char RpmPositionTexts[][6] = {"RIGHT", "LEFT"};
-inline constexpr char RpmStyleTexts[][8] = {"CLASSIC", "ARCS"};
-inline constexpr char ProbeModeTexts[][9] = {"HIGHEST", "SCANNING"};
-inline constexpr char EgtProbeTypeTexts[][7] = {"K-TYPE", "J-TYPE", "E-TYPE"};
-inline constexpr char ChtProbeTypeTexts[][14] = {"K-TYPE", "J-TYPE", "E-TYPE", "NTC (AUX 1/2)"};
-inline constexpr char DegreeUnitTexts[][3] = {"\xB0" "C", "\xB0" "F"};
-inline constexpr char FlowSenderTexts[][9] = {"TURBINE", "INJECTOR"};
-inline constexpr char FuelUnitTexts[][9] = {"LITRE/SM", "GAL/SM", "LITRE/NM", "GAL/NM", "LITRE/KM", "GAL/KM"};
-inline constexpr char FlowModeTexts[][13] = {"DUAL", "DIFFERENTIAL", "SUMMATION"};
-inline constexpr char TankModeTexts[][11] = {"SENDER", "CALCULATED", "OFF"};
-inline constexpr char InjectorPolarityTexts[][5] = {"LOW", "HIGH"};
-inline constexpr char TankFilterTexts[][7] = {"NONE", "LOW", "MEDIUM", "HIGH"};
-inline constexpr char LitreResolutionTexts[][5] = {"1L", "0.1L"};
-inline constexpr char MapFilterTexts[][5] = {"NONE", "FAST", "SLOW"};
-inline constexpr char MapUnitTexts[][4] = {"mb", "\"Hg"};
-inline constexpr char MapStyleTexts[][5] = {"ARC", "TEXT"};
-inline constexpr char AnalogInputTypeTexts[][12] = {"OFF", "PRESSURE", "TEMPERATURE", "CURRENT", "GENERIC"};
-inline constexpr char SenderTypeTexts[][10] = {"RESISTIVE", "VOLTAGE", "CURRENT"};
-inline constexpr char ResistiveTableSourceTexts[][5] = {"USER", "VDO"};
-inline constexpr char VoltageTableSourceTexts[][9] = {"USER", "UMA", "0.5-4.5V"};
-inline constexpr char CurrentTableSourceTexts[][7] = {"USER", "4-20mA"};
-inline constexpr char PressureUnitTexts[][4] = {"bar", "psi", "psi"};               // pages
-inline constexpr char PressureUnitSetupTexts[][9] = {"bar", "psi", "psi(0.1)"};     // setup rows
-inline constexpr char VoltageModelTexts[][9] = {"N1EU07", "N1EU35", "N1EU100", "T1EU07",  "T1EU35",  "T1EU100",
-                                                "T1EU70", "T1EU70A", "T1EU150", "N1EU70", "N1EU70A", "N1EU150"};
-inline constexpr char ResistiveRangeTexts[][7] = {"2 bar", "5 bar", "10 bar"};
-inline constexpr char BarStyleTexts[][11] = {"HORIZONTAL", "VERTICAL"};
-inline constexpr char FuelPressureStyleTexts[][13] = {"HORIZONTAL 1", "VERTICAL", "HORIZONTAL 2"};
-inline constexpr char OatStyleTexts[][11] = {"HORIZONTAL", "VERTICAL", "TEXT"};
-inline constexpr char TemperatureSensorTexts[][10] = {"VDO 120\xB0" "C", "VDO 150\xB0" "C", "ZRP NTC",
-                                                      "WESTACH",         "LM335",           "USER"};
-inline constexpr char DecimalsTexts[][5] = {"XXX", "XX.X", "X.XX"};
-inline constexpr char EcuTypeTexts[][12] = {"NONE", "ROTAX 91XiS", "UL POWER"};
-inline constexpr char EcuConnectionTexts[][7] = {"ZEDA", "DIRECT"};
-inline constexpr char EcuLaneTexts[][7] = {"LANE A", "LANE B"};
-inline constexpr char GpsOnTexts[][9] = {"OFF", "EXTERNAL"};
-inline constexpr char PositionFormatTexts[][8] = {"d\xB0" "m.mmm", "d\xB0" "m's.s", "d.dddd\xB0"};
-inline constexpr char AltitudeUnitTexts[][3] = {"ft", "m"};
-inline constexpr char SpeedUnitTexts[][6] = {"mph", "km/h", "knots"};
-inline constexpr char ShortSpeedUnitTexts[][5] = {"mph", "km/h", "kts"};
-inline constexpr char CourseReferenceTexts[][9] = {"MAGNETIC", "TRUE"};
-inline constexpr char VariationModeTexts[][7] = {"AUTO", "MANUAL"};
-inline constexpr char GpsBaudTexts[][7] = {"1200",  "2400",  "4800",  "9600",  "14400",
-                                           "19200", "28800", "38400", "57600", "115200"};
-inline constexpr char TimerStartSourceTexts[][6] = {"POWER", "RPM 1", "RPM 2"};
-inline constexpr char HobbsHourFormatTexts[][8] = {"DECIMAL", "MINUTES"};
+extern const char OffOnTexts[2][4];
+extern const char NoYesTexts[2][4];
+extern const char FlightDetectTexts[2][10];
+extern const char RpmModeTexts[3][8];
+extern const char RpmIncrementTexts[5][8];
+extern const char RpmPositionTexts[2][6];
+extern const char RpmStyleTexts[2][8];
+extern const char ProbeModeTexts[2][9];
+extern const char EgtProbeTypeTexts[3][7];
+extern const char ChtProbeTypeTexts[4][14];
+extern const char DegreeUnitTexts[2][3];
+extern const char FlowSenderTexts[2][9];
+extern const char FuelUnitTexts[6][9];
+extern const char FlowModeTexts[3][13];
+extern const char TankModeTexts[3][11];
+extern const char InjectorPolarityTexts[2][5];
+extern const char TankFilterTexts[4][7];
+extern const char LitreResolutionTexts[2][5];
+extern const char MapFilterTexts[3][5];
+extern const char MapUnitTexts[2][4];
+extern const char MapStyleTexts[2][5];
+extern const char AnalogInputTypeTexts[5][12];
+extern const char SenderTypeTexts[3][10];
+extern const char ResistiveTableSourceTexts[2][5];
+extern const char VoltageTableSourceTexts[3][9];
+extern const char CurrentTableSourceTexts[2][7];
+extern const char PressureUnitTexts[3][4];       // pages
+extern const char PressureUnitSetupTexts[3][9];  // setup rows
+extern const char VoltageModelTexts[12][9];
+extern const char ResistiveRangeTexts[3][7];
+extern const char BarStyleTexts[2][11];
+extern const char FuelPressureStyleTexts[3][13];
+extern const char OatStyleTexts[3][11];
+extern const char TemperatureSensorTexts[6][10];
+extern const char DecimalsTexts[3][5];
+extern const char EcuTypeTexts[3][12];
+extern const char EcuConnectionTexts[2][7];
+extern const char EcuLaneTexts[2][7];
+extern const char GpsOnTexts[2][9];
+extern const char PositionFormatTexts[3][8];
+extern const char AltitudeUnitTexts[2][3];
+extern const char SpeedUnitTexts[3][6];
+extern const char ShortSpeedUnitTexts[3][5];
+extern const char CourseReferenceTexts[2][9];
+extern const char VariationModeTexts[2][7];
+extern const char GpsBaudTexts[10][7];
+extern const char TimerStartSourceTexts[3][6];
+extern const char HobbsHourFormatTexts[2][8];
 
 // Slow ticks each scanned EGT/CHT channel is shown, by ScanDwellIndex (shown "%dS").
-inline constexpr std::uint8_t ScanDwellTable[] = {1, 3, 5, 10, 15, 30, 60};
+extern const std::uint8_t ScanDwellTable[7];
 
 // ---- Readers that stay defined on any loaded record ----
 
