@@ -1,5 +1,6 @@
 #include "simulator/Pcmain.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -143,6 +145,9 @@ void TfrmMain::BuildLayout() {
     PageControl1->addTab(TabGps, QStringLiteral("GPS (NMEA Protocol)"));
     PageControl1->setCurrentIndex(0);
     Image6 = MakePicture(TabUlPower, QStringLiteral(":/simulator/ulpower.jpg"), {8, 8, 433, 137});
+    BuildEmsTab();
+    BuildUlPowerTab();
+    BuildRotaxTab();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -164,9 +169,42 @@ void TfrmMain::PresentFrame() { FrameSurface->PresentFrame(); }
 
 void TfrmMain::SetAlarmLamp(bool on) { Shape1->SetFill(on ? QColor(Qt::red) : QColor(0x80, 0, 0)); }
 
-std::uint16_t TfrmMain::SliderPosition(HostSlider) const { return 0; }
+std::uint16_t TfrmMain::SliderPosition(HostSlider slider) const {
+    switch (slider) {
+        case HostSlider::Rpm1:
+            return static_cast<std::uint16_t>(ScrollBar24->value());
+        case HostSlider::Oat:
+            return static_cast<std::uint16_t>(ScrollBar11->value());
+        case HostSlider::Volts:
+            break;
+    }
+    return static_cast<std::uint16_t>(ScrollBar10->value());
+}
 
-void TfrmMain::SetRpmLabel(const char*) {}
+void TfrmMain::SetRpmLabel(const char* text) { Label48->setText(QString::fromLatin1(text)); }
+
+bool TfrmMain::IsChecked(HostCheckBox box) const {
+    switch (box) {
+        case HostCheckBox::ZedaOnOff: return CheckBox4->isChecked();
+        case HostCheckBox::SdCardMounted: return CheckBox3->isChecked();
+        case HostCheckBox::RotaxZeda: return CheckBox72->isChecked();
+        case HostCheckBox::EcuComms: return CheckBox11->isChecked();
+        case HostCheckBox::Ignition1: return CheckBox2->isChecked();
+        case HostCheckBox::Ignition2: return CheckBox5->isChecked();
+        case HostCheckBox::AirTempSensor: return CheckBox6->isChecked();
+        case HostCheckBox::ThrottlePosSensor: return CheckBox7->isChecked();
+        case HostCheckBox::MapSensor: return CheckBox8->isChecked();
+        case HostCheckBox::OilTempSensor: return CheckBox9->isChecked();
+        case HostCheckBox::PosSyncSensorFault: return CheckBox10->isChecked();
+    }
+    return false;
+}
+
+int TfrmMain::ShowPosition(const QScrollBar* slider) {
+    const int position = slider->value();
+    if (QLabel* label = valueLabels_.value(slider)) label->setText(QString::number(position));
+    return position;
+}
 
 std::time_t TfrmMain::CurrentTime() const { return std::time(nullptr); }
 

@@ -93,6 +93,7 @@ void UnitRunLoop::FinishStartUp() {
     const std::uint16_t rpmPosition = host_.SliderPosition(HostSlider::Rpm1);
     std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(rpmPosition));
     host_.SetRpmLabel(label);
+    SensorUnitData.Rpm1Period = rpmPosition;
     state_ = RunState::Running;
 }
 
@@ -103,9 +104,59 @@ void UnitRunLoop::RunFrame() {
     UpdateAlarmOutput();
     host_.SetAlarmLamp(AlarmOutput == 1);
 
+    ReadControls();
+
     if (CurrentScreen != nullptr) CurrentScreen();
 
     host_.PresentFrame();
+}
+
+// The check boxes and selector sliders that stand for the unit's status inputs, taken once per frame.
+void UnitRunLoop::ReadControls() {
+    const RotaxStatusWords rotax = BuildRotaxStatusWords(host_.RotaxSwitches());
+    SensorUnitData.RotaxSensorStatusA = rotax.sensorStatusA;
+    SensorUnitData.RotaxSensorStatusB = rotax.sensorStatusB;
+    SensorUnitData.RotaxDeviceStatusA = rotax.deviceStatusA;
+    SensorUnitData.RotaxDeviceStatusB = rotax.deviceStatusB;
+    SensorUnitData.RotaxEngineStatus = rotax.engineStatus;
+    RotaxDataOk = host_.IsChecked(HostCheckBox::RotaxZeda) ? 1 : 0;
+
+    if (SettingsRecord.EcuSettings.EcuType == 2) ReadUlPowerControls();
+
+    SensorLinkOk = host_.IsChecked(HostCheckBox::ZedaOnOff) ? 1 : 0;
+    const std::uint8_t card = host_.IsChecked(HostCheckBox::SdCardMounted) ? 1 : 0;
+    SdCardPresent = card;
+    SdCardMounted = card;
+}
+
+// The UL POWER tab's boxes. An unticked "ECU Comms" leaves the link alone: the watchdog of the
+// system tick then runs out and reports the link lost.
+void UnitRunLoop::ReadUlPowerControls() {
+    if (host_.IsChecked(HostCheckBox::EcuComms)) {
+        EcuLinkOk = 1;
+        EcuLinkWatchdog = 3;
+    }
+    const bool ignition1 = host_.IsChecked(HostCheckBox::Ignition1);
+    const bool ignition2 = host_.IsChecked(HostCheckBox::Ignition2);
+    UlPowerData.UlPowerStatus = ignition1 && ignition2 ? 12 : ignition1 ? 4 : ignition2 ? 8 : 0;
+
+    struct SensorFault {
+        HostCheckBox box;
+        std::uint8_t bit;
+    };
+    constexpr SensorFault faults[] = {
+        {HostCheckBox::AirTempSensor, AlarmBitUlAirTempSensor},
+        {HostCheckBox::ThrottlePosSensor, AlarmBitUlThrottleSensor},
+        {HostCheckBox::MapSensor, AlarmBitUlMapSensor},
+        {HostCheckBox::OilTempSensor, AlarmBitUlOilTempSensor},
+        {HostCheckBox::PosSyncSensorFault, AlarmBitUlSyncFault},
+    };
+    for (const SensorFault& fault : faults) {
+        if (host_.IsChecked(fault.box))
+            AlarmActive |= std::uint32_t{1} << fault.bit;
+        else
+            ClearAlarmBit(fault.bit);
+    }
 }
 
 bool UnitRunLoop::Step() {

@@ -32,6 +32,8 @@ private:
     void StepStartScreen();
     void FinishStartUp();
     void RunFrame();
+    void ReadControls();
+    void ReadUlPowerControls();
 
     HostControls& host_;
     RunState state_ = RunState::Off;

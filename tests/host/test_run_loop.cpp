@@ -1,5 +1,6 @@
 // The run loop's start-up, start screens, stop and restart, driven headlessly.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,17 @@ public:
         return 0;
     }
     void SetRpmLabel(const char* text) override { rpmLabel = text; }
+    bool IsChecked(HostCheckBox box) const override { return ticked.count(box) != 0; }
+    RotaxStatusSwitches RotaxSwitches() const override { return rotax; }
     std::time_t CurrentTime() const override { return now; }
 
     int presented = 0;
     bool lamp = false;
     std::uint16_t rpmSlider = 4321, oatSlider = 2980, voltsSlider = 2000;
     std::string rpmLabel;
+    // As the window starts: the sensor unit's link and the card ticked.
+    std::set<HostCheckBox> ticked{HostCheckBox::ZedaOnOff, HostCheckBox::SdCardMounted};
+    RotaxStatusSwitches rotax;
     std::time_t now = 1700000000;
 };
 
@@ -111,6 +117,7 @@ TEST_F(RunLoopTest, StartUpClearsTheAlarmsAndSetsTheHoldOffAfterTheScreens) {
     EXPECT_EQ(AlarmAcknowledged, 0u);
     EXPECT_EQ(AlarmHoldoff, 5);
     EXPECT_EQ(host.rpmLabel, "4321");
+    EXPECT_EQ(SensorUnitData.Rpm1Period, 4321);
 }
 
 TEST_F(RunLoopTest, OffDuringTheStartScreensStopsBeforeTheFirstFrame) {
@@ -228,4 +235,110 @@ TEST_F(RunLoopTest, StartScreenTwoIsTheRedMaintenanceBox) {
         EXPECT_EQ(drawn->align, AlignCentre);
     }
     SaveScreen("start_screen_2");
+}
+
+TEST_F(RunLoopTest, LinkAndCardFlagsFollowTheirBoxesFromTheFirstFrame) {
+    StartRunning();
+    EXPECT_EQ(SdCardPresent, 1);  // set by the start-up
+    host.ticked.clear();
+    loop.Step();
+    EXPECT_EQ(SensorLinkOk, 0);
+    EXPECT_EQ(SdCardPresent, 0);
+    EXPECT_EQ(SdCardMounted, 0);
+    EXPECT_EQ(RotaxDataOk, 0);
+    host.ticked = {HostCheckBox::ZedaOnOff, HostCheckBox::SdCardMounted, HostCheckBox::RotaxZeda};
+    loop.Step();
+    EXPECT_EQ(SensorLinkOk, 1);
+    EXPECT_EQ(SdCardPresent, 1);
+    EXPECT_EQ(SdCardMounted, 1);
+    EXPECT_EQ(RotaxDataOk, 1);
+}
+
+TEST_F(RunLoopTest, TheRotaxStatusWordsAreRebuiltEveryFrame) {
+    StartRunning();
+    SensorUnitData.RotaxEngineStatus = 0xFFFFFFFF;  // whatever a word held before is replaced
+    host.rotax.ticked[0] = 1u << 2;  // "Throttle Pos", bit 8 of sensor status A
+    host.rotax.ticked[3] = 1u << 0;  // "Interlane KA", bit 0 of device status B
+    host.rotax.warnLamp = 2;
+    loop.Step();
+    EXPECT_EQ(SensorUnitData.RotaxSensorStatusA, 1u << 8);
+    EXPECT_EQ(SensorUnitData.RotaxSensorStatusB, 0u);
+    EXPECT_EQ(SensorUnitData.RotaxDeviceStatusA, 0u);
+    EXPECT_EQ(SensorUnitData.RotaxDeviceStatusB, 1u);
+    EXPECT_EQ(SensorUnitData.RotaxEngineStatus, 1u << 5);
+    host.rotax = {};
+    loop.Step();
+    EXPECT_EQ(SensorUnitData.RotaxSensorStatusA, 0u);
+    EXPECT_EQ(SensorUnitData.RotaxEngineStatus, 0u);
+}
+
+TEST_F(RunLoopTest, UlPowerBoxesCountOnlyWithAUlPowerEcu) {
+    StartRunning();
+    EcuLinkOk = 0;
+    EcuLinkWatchdog = 0;
+    UlPowerData.UlPowerStatus = 99;
+    host.ticked.insert({HostCheckBox::EcuComms, HostCheckBox::Ignition1, HostCheckBox::MapSensor});
+    loop.Step();  // factory settings: no engine-control unit
+    EXPECT_EQ(EcuLinkOk, 0);
+    EXPECT_EQ(UlPowerData.UlPowerStatus, 99);
+    EXPECT_EQ(AlarmActive, 0u);
+
+    SettingsRecord.EcuSettings.EcuType = 2;
+    loop.Step();
+    EXPECT_EQ(EcuLinkOk, 1);
+    EXPECT_EQ(EcuLinkWatchdog, 3);
+    EXPECT_EQ(UlPowerData.UlPowerStatus, 4);
+    EXPECT_EQ(AlarmActive, 1u << AlarmBitUlMapSensor);
+
+    // Unticking "ECU Comms" leaves the link to the watchdog.
+    host.ticked.erase(HostCheckBox::EcuComms);
+    EcuLinkWatchdog = 1;
+    loop.Step();
+    EXPECT_EQ(EcuLinkOk, 1);
+    EXPECT_EQ(EcuLinkWatchdog, 1);
+}
+
+TEST_F(RunLoopTest, IgnitionBoxesGiveTheUlPowerStatus) {
+    StartRunning();
+    SettingsRecord.EcuSettings.EcuType = 2;
+    struct Case {
+        bool ignition1, ignition2;
+        std::uint8_t status;
+    };
+    for (const Case& c : {Case{true, true, 12}, Case{true, false, 4}, Case{false, true, 8}, Case{false, false, 0}}) {
+        host.ticked.erase(HostCheckBox::Ignition1);
+        host.ticked.erase(HostCheckBox::Ignition2);
+        if (c.ignition1) host.ticked.insert(HostCheckBox::Ignition1);
+        if (c.ignition2) host.ticked.insert(HostCheckBox::Ignition2);
+        loop.Step();
+        EXPECT_EQ(UlPowerData.UlPowerStatus, c.status) << c.ignition1 << c.ignition2;
+    }
+}
+
+TEST_F(RunLoopTest, SensorFaultBoxesSetAndClearTheirAlarms) {
+    StartRunning();
+    SettingsRecord.EcuSettings.EcuType = 2;
+    struct Case {
+        HostCheckBox box;
+        std::uint8_t bit;
+    };
+    const Case cases[] = {{HostCheckBox::AirTempSensor, 14}, {HostCheckBox::ThrottlePosSensor, 15},
+                          {HostCheckBox::MapSensor, 16},     {HostCheckBox::OilTempSensor, 17},
+                          {HostCheckBox::PosSyncSensorFault, 18}};
+    for (const Case& c : cases) {
+        AlarmActive = 0;
+        AlarmAcknowledged = 0;
+        host.ticked.insert(c.box);
+        loop.Step();
+        EXPECT_EQ(AlarmActive, 1u << c.bit) << int(c.bit);
+        loop.Step();
+        EXPECT_TRUE(host.lamp);  // the lamp, set before the boxes are read, follows one frame later
+        AlarmAcknowledged = 1u << c.bit;  // acknowledged, still ticked: stays acknowledged
+        loop.Step();
+        EXPECT_EQ(AlarmAcknowledged, 1u << c.bit);
+        host.ticked.erase(c.box);  // unticked: cleared in both words
+        loop.Step();
+        EXPECT_EQ(AlarmActive, 0u) << int(c.bit);
+        EXPECT_EQ(AlarmAcknowledged, 0u) << int(c.bit);
+    }
 }
