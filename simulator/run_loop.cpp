@@ -1,11 +1,19 @@
 #include "simulator/run_loop.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "display/card.h"
+#include "display/channels.h"
 #include "display/draw.h"
+#include "display/fuel.h"
+#include "display/inputs.h"
 #include "display/picture.h"
+#include "display/senders.h"
+#include "display/settings.h"
 #include "display/text.h"
+#include "display/thermocouple.h"
 #include "display/unit_state.h"
 
 std::uint8_t StopRequested = 1;
@@ -71,12 +79,70 @@ void UnitRunLoop::FinishStartUp() {
     AlarmActive = 0;
     AlarmAcknowledged = 0;
     KeyEvent = 0;
+    ClassifyFuelSystem();
+    ComputeRpmConstant();
 
     char label[8];
     const std::uint16_t rpmPosition = host_.SliderPosition(HostSlider::Rpm1);
     std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(rpmPosition));
     host_.SetRpmLabel(label);
+    SensorUnitData.Rpm1Period = rpmPosition;
+    std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
     state_ = RunState::Running;
+}
+
+void ProcessChannels() {
+    const TSettingsRecord& s = SettingsRecord;
+    constexpr std::uint8_t ecuNone = 0, ecuUlPower = 2;
+    const std::uint8_t ecu = s.EcuSettings.EcuType;
+
+    ProcessVolts();
+    ProcessOat();
+    ProcessColdJunction();
+    ProcessFuelLevel1();
+    ProcessFuelLevel2();
+    for (std::uint8_t n = 0; n < TemperatureChannelCount; ++n) ProcessEgtChannel(n);
+
+    // An engine-control unit delivers RPM 1 (and with UL POWER the flow) itself.
+    if (ecu == ecuNone) {
+        ProcessRpm();
+        RunFuelComputer();
+    }
+
+    // A UL POWER unit delivers the values of analog inputs 1 and 2.
+    for (std::uint8_t n = ecu == ecuUlPower ? 2 : 0; n < AnalogInputCount; ++n) {
+        switch (s.AnalogInputTypes[n]) {
+            case 1:
+                ActivePressureChannel = &SettingsRecord.AnalogPressure[n];
+                ProcessAnalogPressure(n);
+                break;
+            case 2:
+                ActiveTemperatureChannel = &SettingsRecord.AnalogTemperature[n];
+                ProcessAnalogTemperature(n);
+                break;
+            case 3:
+                ActiveCurrentChannel = &SettingsRecord.AnalogCurrent[n];
+                ProcessAnalogCurrent(n);
+                break;
+            case 4:
+                ActiveGenericChannel = &SettingsRecord.AnalogGeneric[n];
+                ProcessAnalogGeneric(n);
+                break;
+            default:  // OFF
+                ClearAlarmBit(static_cast<std::uint8_t>(AlarmBitAnalogInput1 + n));
+                break;
+        }
+    }
+
+    if (s.MapSettings.On != 0) ProcessMap();
+    if (s.FuelPressureOn == 1 && ecu != ecuUlPower)
+        ProcessFuelPressure();
+    else
+        ClearAlarmBit(AlarmBitFuelPressure);
+    if (s.CurrentOn == 1)
+        ProcessCurrent();
+    else
+        ClearAlarmBit(AlarmBitCurrent);
 }
 
 // One frame, in this order: alarm output and lamp; the inputs from the window's controls; channel
@@ -85,6 +151,8 @@ void UnitRunLoop::FinishStartUp() {
 void UnitRunLoop::RunFrame() {
     UpdateAlarmOutput();
     host_.SetAlarmLamp(AlarmOutput == 1);
+
+    ProcessChannels();
 
     if (CurrentScreen != nullptr) CurrentScreen();
 

@@ -38,6 +38,11 @@ private:
     std::uint32_t startScreenFrames_ = 0;
 };
 
+// The channel processing of one frame, in its fixed order: volts, OAT, cold junction, tank levels,
+// the twelve EGT/CHT channels; RPM 1 and the fuel computer without an engine-control unit; the four
+// analog inputs by their type; MAP, fuel pressure and current when shown.
+void ProcessChannels();
+
 // The two start screens, drawn into FrameBuffer.
 void DrawStartScreen1();
 void DrawStartScreen2();

@@ -2,11 +2,13 @@
 
 #include <mutex>
 
+#include "display/fuel.h"
 #include "display/unit_state.h"
 #include "simulator/run_loop.h"
 
 std::uint8_t BlinkCounter = 0;
 std::uint8_t SlowTickCounter = 0;
+std::uint8_t FuelBookingPhase = 0;
 
 namespace {
 
@@ -47,6 +49,10 @@ void SlowTick() {
         else if (TimerValue > 0)
             --TimerValue;
     }
+
+    // The fuel computer books the fuel of 4 s at a time: every second slow tick.
+    FuelBookingPhase = FuelBookingPhase == 0 ? 1 : 0;
+    if (FuelBookingPhase == 0) FuelBookingDue = 1;
 }
 
 }  // namespace

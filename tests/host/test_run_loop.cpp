@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "display/draw.h"
+#include "display/fuel.h"
+#include "display/inputs.h"
+#include "display/records.h"
+#include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
 #include "simulator/run_loop.h"
@@ -179,4 +183,105 @@ TEST_F(RunLoopTest, StartScreenTwoIsTheRedMaintenanceBox) {
         EXPECT_EQ(drawn->align, AlignCentre);
     }
     SaveScreen("start_screen_2");
+}
+
+// ---- Channel processing in the loop ----
+
+TEST_F(RunLoopTest, OnStartsFromTheSlidersAndTheFactoryState) {
+    SettingsRecord.Rpm1Settings.PulsesPerRev = 100;  // as a loaded configuration would leave it
+    SettingsRecord.FuelSettings.Flow1On = 0;
+    CounterBlock.FuelUsedTotal1 = 5;
+    CalibrationData.VoltsCalibration = 90;
+    std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 7u);
+
+    loop.Start();
+    EXPECT_EQ(SensorUnitData.VoltsRaw, 2000);
+    EXPECT_EQ(OatRaw, 2980);
+    EXPECT_EQ(SettingsRecord.Rpm1Settings.PulsesPerRev, 600);
+    EXPECT_EQ(CounterBlock.FuelUsedTotal1, 0u);
+    EXPECT_EQ(CalibrationData.VoltsCalibration, 100);
+
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(RpmConstant, 1558600);
+    EXPECT_EQ(FuelSystemCode, 0);
+    EXPECT_EQ(SensorUnitData.Rpm1Period, 4321);
+    for (std::uint32_t period : FlowPeriod) EXPECT_EQ(period, 10000u);
+}
+
+TEST_F(RunLoopTest, EveryFrameProcessesTheChannelsBeforeTheScreen) {
+    StartRunning();
+    static std::uint16_t voltsSeenByScreen;
+    CurrentScreen = [] { voltsSeenByScreen = Volts; };
+    SensorUnitData.MapRaw = 165;
+    loop.Step();
+    EXPECT_EQ(Rpm1, 1558600 / 4321);
+    EXPECT_EQ(Oat, 2980 * 1612 / 10000 - 273);
+    EXPECT_GT(Volts, 0);
+    EXPECT_EQ(voltsSeenByScreen, Volts);
+    EXPECT_EQ(MapAdc, 0);  // MAP is not shown at factory settings
+    SettingsRecord.MapSettings.On = 1;
+    loop.Step();
+    EXPECT_EQ(MapAdc, 165);
+}
+
+TEST_F(RunLoopTest, NoAlarmDuringTheHoldOffHoweverFarAValueIsOut) {
+    host.voltsSlider = 4000;  // 35 V
+    StartRunning();
+    for (int i = 0; i < 20; ++i) loop.Step();
+    EXPECT_EQ(AlarmActive, 0u);
+    AlarmHoldoff = 0;
+    loop.Step();
+    EXPECT_NE(AlarmActive & 1u << AlarmBitVolts, 0u);
+}
+
+TEST_F(RunLoopTest, AnEngineControlUnitTakesOverRpmAndFuel) {
+    StartRunning();
+    AlarmHoldoff = 0;
+    SettingsRecord.EcuSettings.EcuType = 1;  // ROTAX 91XiS
+    Rpm1 = 0;
+    SensorUnitData.FlowPulses1 = 100;
+    loop.Step();
+    EXPECT_EQ(Rpm1, 0);
+    EXPECT_EQ(FuelFlow1, 0);
+
+    SettingsRecord.EcuSettings.EcuType = 2;  // UL POWER: inputs 1 and 2 and fuel pressure rest
+    SensorUnitData.AnalogRaw1 = 1234;
+    SensorUnitData.AnalogRaw3 = 1500;
+    AlarmActive = AlarmAcknowledged = 1u << AlarmBitFuelPressure;
+    loop.Step();
+    EXPECT_EQ(AnalogAdc[0], 0);
+    EXPECT_EQ(AnalogAdc[2], 1500);
+    EXPECT_EQ(AlarmActive & 1u << AlarmBitFuelPressure, 0u);
+    EXPECT_EQ(AlarmAcknowledged, 0u);
+}
+
+TEST_F(RunLoopTest, InputsThatAreOffHaveTheirAlarmBitsClearedEveryFrame) {
+    StartRunning();
+    SettingsRecord.AnalogInputTypes[3] = 0;
+    SettingsRecord.CurrentOn = 0;
+    const std::uint32_t bits = 1u << (AlarmBitAnalogInput1 + 3) | 1u << AlarmBitCurrent;
+    AlarmActive = AlarmAcknowledged = bits;
+    loop.Step();  // during the hold-off too
+    EXPECT_EQ(AlarmActive & bits, 0u);
+    EXPECT_EQ(AlarmAcknowledged & bits, 0u);
+}
+
+TEST_F(RunLoopTest, EachAnalogInputIsProcessedAsItsType) {
+    StartRunning();
+    // Factory: input 1 temperature (VDO 150°C), inputs 2 and 3 pressure, input 4 generic.
+    SensorUnitData.AnalogRaw1 = 163;   // 100 °C
+    SensorUnitData.AnalogRaw2 = 334;   // 4.0 bar on input 2's tables
+    SensorUnitData.AnalogRaw3 = 232;   // 4.0 bar
+    SensorUnitData.AnalogRaw4 = 4095;  // 100 %
+    loop.Step();
+    EXPECT_EQ(AuxTemperature[0], 100);
+    EXPECT_EQ(AuxPressure[1], 40);
+    EXPECT_EQ(AuxPressure[2], 40);
+    EXPECT_EQ(AuxGeneric[3], 100);
+
+    SettingsRecord.AnalogInputTypes[3] = 3;  // current
+    SensorUnitData.AnalogRaw4 = 2048;
+    loop.Step();
+    EXPECT_EQ(AuxCurrent[3], 0);
 }

@@ -1,4 +1,5 @@
 // The 100 ms system tick: blink phase, slow tick countdowns, watchdogs and the user timer.
+#include "display/fuel.h"
 #include "display/unit_state.h"
 #include "simulator/run_loop.h"
 #include "simulator/system_tick.h"
@@ -18,6 +19,8 @@ protected:
         TopBarCycle = 0;
         TimerRunning = TimerCountsUp = 0;
         TimerValue = 0;
+        FuelBookingPhase = 0;
+        FuelBookingDue = 0;
     }
     static void Events(int n) {
         for (int i = 0; i < n; ++i) SystemTick();
@@ -105,4 +108,16 @@ TEST_F(SystemTickTest, MagneticVariationCounterPassesSixHundredAndRests) {
     MagvarCounter = 0;
     Events(600);
     EXPECT_EQ(MagvarCounter, 600);  // a minute after a refresh it is due again on the next event
+}
+
+TEST_F(SystemTickTest, FuelIsDueForBookingEveryFourSeconds) {
+    std::vector<int> due;
+    for (int event = 1; event <= 160; ++event) {
+        SystemTick();
+        if (FuelBookingDue != 0) {
+            due.push_back(event);
+            FuelBookingDue = 0;  // taken by the next frame of the fuel computer
+        }
+    }
+    EXPECT_EQ(due, (std::vector<int>{40, 80, 120, 160}));
 }
