@@ -18,14 +18,12 @@ namespace {
 constexpr std::uint8_t EcuRotax = 1;
 constexpr std::uint8_t EcuConnectionDirect = 1;
 
-constexpr std::uint8_t SenderResistive = 0;
 constexpr std::uint8_t SenderVoltage = 1;
 constexpr std::uint8_t SenderCurrent = 2;
 
 constexpr std::uint8_t SensorLm335 = 4;
 constexpr std::uint8_t SensorUser = 5;
 
-constexpr std::uint8_t RpmModePercent = 1;
 constexpr std::uint8_t RpmModeOff = 2;
 constexpr std::int32_t RpmLimit = 99999;
 constexpr std::uint16_t RpmPeriodLimit = 30000;  // a longer period means the engine stands
@@ -335,7 +333,7 @@ void ProcessAnalogCurrent(std::uint8_t n) {
 void ProcessCurrent() {
     const CurrentChannelSettings& channel = SettingsRecord.CurrentChannel;
     const std::int32_t d = (std::int32_t{SensorUnitData.CurrentRaw} * 16 - CalibrationData.CurrentZero) / 16;
-    CurrentTenths = Saturate16(std::int32_t{channel.Gain} * d / 1000);
+    CurrentTenths = Saturate16(std::int64_t{channel.Gain} * d / 1000);
     Current = static_cast<std::int16_t>(CurrentTenths / 10);
 
     if (AlarmHoldoff != 0) return;

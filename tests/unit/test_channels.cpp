@@ -483,6 +483,14 @@ TEST_F(ChannelTest, DedicatedCurrentFromItsZeroPoint) {
     EXPECT_TRUE(AlarmBit(AlarmBitCurrent));  // -64 A is below -40
     EXPECT_EQ(MinMaxRecords.CurrentMin, -64);
     EXPECT_EQ(MinMaxRecords.CurrentMax, 64);
+
+    // Beyond the 12-bit range the gain's product leaves 32 bits; the result holds at 16 bits.
+    SettingsRecord.CurrentChannel.Gain = 65535;
+    SensorUnitData.CurrentRaw = 65535;
+    CalibrationData.CurrentZero = 0;
+    ProcessCurrent();
+    EXPECT_EQ(CurrentTenths, 32767);
+    EXPECT_EQ(Current, 3276);
 }
 
 TEST_F(ChannelTest, TheTwoCurrentFormulasStayDifferent) {
