@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/senders.h"
+#include "display/settings_file.h"
 #include "tests/unit/channel_test_state.h"
 
 using namespace channeltest;
@@ -45,6 +46,22 @@ TEST_F(ChannelTest, RpmConstantDividesFirst) {
         ComputeRpmConstant();
         EXPECT_EQ(RpmConstant, c.constant) << "PulsesPerRev " << c.pulsesPerRev;
     }
+}
+
+TEST_F(ChannelTest, DerivedSettingsFollowALoadedFile) {
+    SettingsRecord.Rpm1Settings.PulsesPerRev = 100;
+    SettingsRecord.FuelSettings.Flow2On = 1;
+    SettingsRecord.FuelSettings.FlowMode = 1;  // differential, tank 1 SENDER, tank 2 OFF: code 12
+    std::uint8_t image[SettingsFileSize];
+    std::memcpy(image, &SettingsRecord, SettingsRecordSize);
+    const std::uint16_t crc = ComputeSettingsCrc(image, SettingsRecordSize);
+    image[SettingsRecordSize] = static_cast<std::uint8_t>(crc);
+    image[SettingsRecordSize + 1] = static_cast<std::uint8_t>(crc >> 8);
+
+    LoadFactoryDefaults();
+    ASSERT_TRUE(LoadSettingsImage(image, sizeof image));
+    EXPECT_EQ(RpmConstant, 600 * 15586);
+    EXPECT_EQ(FuelSystemCode, 12);
 }
 
 TEST_F(ChannelTest, RpmFromThePulsePeriodRoundedToTheIncrement) {
