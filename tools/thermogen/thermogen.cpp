@@ -17,11 +17,13 @@
 //
 // The tool prints, for a few values of the 1968 tables, the value it computes exactly and the
 // difference; it writes what the conversion gives and never adjusts a point to match.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <string>
@@ -34,10 +36,10 @@ namespace {
     std::exit(1);
 }
 
-// One range of a reference function: E in millivolts = sum c_i t90^i, plus (type K above 0 °C)
-// a0 exp(a1 (t90 - a2)^2).
+// One range of a reference function, from `low` up to the next range: E in millivolts =
+// sum c_i t90^i, plus (type K above 0 °C) a0 exp(a1 (t90 - a2)^2).
 struct FunctionRange {
-    double low = 0, high = 0;
+    double low = 0;
     std::vector<double> c;
     std::vector<double> a;
 };
@@ -89,7 +91,7 @@ Reference ReadReference(const char* path) {
         } else if (line.rfind("Type ", 0) == 0 && line.size() > 7) {
             auto& ranges = ref.functions[line[5]];
             range = &ranges.emplace_back();
-            if (std::sscanf(line.c_str() + 7, "%lf .. %lf", &range->low, &range->high) != 2)
+            if (std::sscanf(line.c_str() + 7, "%lf", &range->low) != 1)
                 Fail("bad range line: " + line);
             collecting = nullptr;
         } else if (!differences && line.find("c0..") != std::string::npos) {
