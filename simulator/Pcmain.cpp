@@ -93,9 +93,10 @@ void TfrmMain::BuildLayout() {
 
     Image1 = MakePicture(client, QStringLiteral(":/simulator/bezel.jpg"), {0, 0, 550, 477});
 
-    Panel1 = new FramePanel(client);
+    FrameSurface = new FramePanel;
+    Panel1 = QWidget::createWindowContainer(FrameSurface, client);
     Panel1->setGeometry(34, 65, 480, 273);
-    connect(Panel1, &FramePanel::SetupFailed, this, [this](const QString& message) {
+    connect(FrameSurface, &FramePanel::SetupFailed, this, [this](const QString& message) {
         // Reported after the window is up; the program carries on with an empty panel.
         QTimer::singleShot(0, this, [this, message] { QMessageBox::information(this, windowTitle(), message); });
     });
@@ -159,7 +160,7 @@ void TfrmMain::FormCreate() {
     Timer1->start();
 }
 
-void TfrmMain::PresentFrame() { Panel1->PresentFrame(); }
+void TfrmMain::PresentFrame() { FrameSurface->PresentFrame(); }
 
 void TfrmMain::SetAlarmLamp(bool on) { Shape1->SetFill(on ? QColor(Qt::red) : QColor(0x80, 0, 0)); }
 

@@ -59,7 +59,8 @@ public:
 
     // Components, named as in the window layout.
     QLabel* Image1 = nullptr;  // bezel picture
-    FramePanel* Panel1 = nullptr;
+    QWidget* Panel1 = nullptr;  // holds the drawing surface
+    FramePanel* FrameSurface = nullptr;
     ClickArea* Image2 = nullptr;  // soft keys 1..5
     ClickArea* Image3 = nullptr;
     ClickArea* Image4 = nullptr;

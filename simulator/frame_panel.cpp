@@ -7,53 +7,62 @@
 #include "display/draw.h"
 #include "simulator/frame_image.h"
 
-namespace {
-QOpenGLFunctions_1_1* Gl() {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    return context != nullptr ? QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(context) : nullptr;
+FramePanel::FramePanel() : texels_(FrameBufferSize, 0) {
+    setSurfaceType(QSurface::OpenGLSurface);
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);  // no waiting for the display's refresh
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setDepthBufferSize(24);
+    setFormat(format);
 }
-}  // namespace
-
-FramePanel::FramePanel(QWidget* parent) : QOpenGLWidget(parent), texels_(FrameBufferSize, 0) {}
 
 FramePanel::~FramePanel() {
-    makeCurrent();
-    texture_.Destroy();
-    doneCurrent();
+    if (context_ != nullptr && context_->makeCurrent(this)) {
+        texture_.Destroy();
+        context_->doneCurrent();
+    }
+}
+
+// Creates the context and the texture on first use; reports each failure once and gives up.
+bool FramePanel::MakeCurrent() {
+    if (failed_ || !isExposed()) return false;
+    if (context_ == nullptr) {
+        context_ = std::make_unique<QOpenGLContext>();
+        context_->setFormat(requestedFormat());
+        if (!context_->create()) {
+            failed_ = true;
+            emit SetupFailed(QStringLiteral("Creating Rendering Context failed."));
+            return false;
+        }
+    }
+    if (!context_->makeCurrent(this)) {
+        failed_ = true;
+        emit SetupFailed(QStringLiteral("MakeCurrent of rendering context failed."));
+        return false;
+    }
+    if (!texture_.IsCreated()) {
+        auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(context_.get());
+        if (!texture_.Create(gl)) {
+            failed_ = true;
+            emit SetupFailed(QStringLiteral("MakeCurrent of rendering context failed."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void FramePanel::Draw() {
+    const qreal ratio = devicePixelRatio();
+    texture_.Upload(texels_.data());
+    texture_.Draw(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio), width(), height());
+    context_->swapBuffers(this);
 }
 
 void FramePanel::PresentFrame() {
     ConvertFrameToRgba(FrameBuffer, texels_.data());
-    textureStale_ = true;
-    update();
+    if (MakeCurrent()) Draw();
 }
 
-void FramePanel::initializeGL() {
-    if (context() == nullptr || !context()->isValid()) {
-        emit SetupFailed(QStringLiteral("Creating Rendering Context failed."));
-        return;
-    }
-    if (QOpenGLContext::currentContext() != context() || !texture_.Create(Gl())) {
-        emit SetupFailed(QStringLiteral("MakeCurrent of rendering context failed."));
-        return;
-    }
-    textureStale_ = true;
-}
-
-void FramePanel::resizeGL(int w, int h) {
-    QOpenGLFunctions_1_1* gl = Gl();
-    if (gl == nullptr) return;
-    gl->glMatrixMode(GL_PROJECTION);
-    gl->glLoadIdentity();
-    gl->glOrtho(0, w, h, 0, -1, 1);  // y grows downwards, frame row 0 at the top
-    gl->glMatrixMode(GL_MODELVIEW);
-}
-
-void FramePanel::paintGL() {
-    if (!texture_.IsCreated()) return;
-    if (textureStale_) {
-        texture_.Upload(texels_.data());
-        textureStale_ = false;
-    }
-    texture_.Draw();
+void FramePanel::exposeEvent(QExposeEvent*) {
+    if (MakeCurrent()) Draw();
 }

@@ -1,20 +1,24 @@
 #pragma once
-// The OpenGL drawing surface that shows the unit's FrameBuffer.
+// The OpenGL drawing surface that shows the unit's FrameBuffer: a native window of its own set into
+// the main window, so that each frame is drawn and its buffers swapped at once, without repainting
+// the rest of the window.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include <QOpenGLWidget>
+#include <QWindow>
 
 #include "simulator/frame_texture.h"
 
-class FramePanel : public QOpenGLWidget {
+class QOpenGLContext;
+
+class FramePanel : public QWindow {
     Q_OBJECT
 public:
-    explicit FramePanel(QWidget* parent);
+    FramePanel();
     ~FramePanel() override;
 
-    // Takes the current FrameBuffer as the frame to show and schedules a repaint; a repaint without
-    // a new frame shows the last one taken.
+    // Converts the current FrameBuffer, draws it and swaps the buffers.
     void PresentFrame();
 
 signals:
@@ -22,12 +26,15 @@ signals:
     void SetupFailed(const QString& message);
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    // Repaints show the last frame presented.
+    void exposeEvent(QExposeEvent* event) override;
 
 private:
+    bool MakeCurrent();
+    void Draw();
+
+    std::unique_ptr<QOpenGLContext> context_;
     std::vector<std::uint32_t> texels_;
     FrameTexture texture_;
-    bool textureStale_ = true;
+    bool failed_ = false;
 };

@@ -34,7 +34,12 @@ void FrameTexture::Upload(const std::uint32_t* texels) {
     gl_->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, texels);
 }
 
-void FrameTexture::Draw() {
+void FrameTexture::Draw(int viewportWidth, int viewportHeight, int width, int height) {
+    gl_->glViewport(0, 0, viewportWidth, viewportHeight);
+    gl_->glMatrixMode(GL_PROJECTION);
+    gl_->glLoadIdentity();
+    gl_->glOrtho(0, width, height, 0, -1, 1);  // y grows downwards, frame row 0 at the top
+    gl_->glMatrixMode(GL_MODELVIEW);
     gl_->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl_->glLoadIdentity();
     gl_->glBindTexture(GL_TEXTURE_2D, texture_);

@@ -14,8 +14,9 @@ public:
     bool IsCreated() const { return texture_ != 0; }
 
     void Upload(const std::uint32_t* texels);
-    // Clears to opaque black and draws the frame's 480 x 272 pixels at the origin.
-    void Draw();
+    // Clears the surface (viewport in device pixels) to opaque black and draws the frame's 480 x 272
+    // pixels at its top left, in a projection of one unit per pixel of a `width` x `height` surface.
+    void Draw(int viewportWidth, int viewportHeight, int width, int height);
 
 private:
     QOpenGLFunctions_1_1* gl_ = nullptr;

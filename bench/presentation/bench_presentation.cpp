@@ -34,10 +34,6 @@ void BM_PresentFrame(benchmark::State& state) {
         state.SkipWithError("no OpenGL 1.1 functions");
         return;
     }
-    gl->glMatrixMode(GL_PROJECTION);
-    gl->glLoadIdentity();
-    gl->glOrtho(0, 480, 273, 0, -1, 1);
-    gl->glMatrixMode(GL_MODELVIEW);
 
     static std::uint8_t frame[FrameBufferSize];
     FrameBuffer = frame;
@@ -47,7 +43,7 @@ void BM_PresentFrame(benchmark::State& state) {
     for (auto _ : state) {
         ConvertFrameToRgba(FrameBuffer, texels.data());
         texture.Upload(texels.data());
-        texture.Draw();
+        texture.Draw(480, 273, 480, 273);
         gl->glFinish();
     }
     state.SetLabel(reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER)));

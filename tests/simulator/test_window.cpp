@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -83,7 +84,8 @@ TEST_F(WindowTest, OnShowsTheStartScreensAndAClickEndsOneEarly) {
     QTRY_COMPARE(window->RunLoop().State(), RunState::StartScreen2);
     QTest::qWait(50);
     testsupport::SaveScreen("simulator_start_screen_2_frame");
-    const QImage shot = window->grab().toImage();
+    // What the X server shows, the panel's own native OpenGL window included.
+    const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
     shot.save(QString::fromStdString(testsupport::ScreensDir() + "/simulator_window.png"));
     // The red maintenance box shows through the OpenGL panel.
     const QColor inside = shot.pixelColor(34 + 240, window->menuBar()->height() + 65 + 160);
