@@ -1,7 +1,8 @@
 // Turns a World Magnetic Model coefficient file (the standard .COF layout: a header line with the
 // epoch, the model name and its date, then one line "n m g h gdot hdot" per degree n = 1..12 and
 // order m = 0..n, ended by a line of nines) into the C++ table the unit compiles in.
-//   wmmgen WMM2020.COF display/magnetic_model_data.cpp
+//   cmake --build <build> --target regenerate_magnetic_model   (configured with -DVEXLOR_BUILD_TOOLS=ON)
+// runs: wmmgen tools/wmmgen/WMM2020.COF display/magnetic_model_data.cpp
 #include <array>
 #include <charconv>
 #include <cstdio>
