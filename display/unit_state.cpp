@@ -41,3 +41,22 @@ std::uint8_t AlarmHoldoff = 0;
 void UpdateAlarmOutput() {
     AlarmOutput = (AlarmActive & ~AlarmAcknowledged & AlarmSourceMask) != 0 ? 1 : 0;
 }
+
+namespace {
+
+// Bits 32 and above do not exist; asking for one changes nothing.
+std::uint32_t AlarmBitMask(std::uint8_t bit) { return bit < 32 ? std::uint32_t{1} << bit : 0; }
+
+}  // namespace
+
+void UpdateAlarmBit(std::uint8_t bit, bool outsideLimits) {
+    if (outsideLimits)
+        AlarmActive |= AlarmBitMask(bit);
+    else
+        ClearAlarmBit(bit);
+}
+
+void ClearAlarmBit(std::uint8_t bit) {
+    AlarmActive &= ~AlarmBitMask(bit);
+    AlarmAcknowledged &= ~AlarmBitMask(bit);
+}

@@ -4,7 +4,10 @@
 
 #include "display/card.h"
 #include "display/draw.h"
+#include "display/inputs.h"
 #include "display/picture.h"
+#include "display/records.h"
+#include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
 
@@ -14,8 +17,11 @@ std::uint16_t MagvarCounter = 0;
 void DrawStartScreen1() {
     ClearScreen();
     RestoreBackground();
+    DrawString(0, 255, FieldText(SettingsRecord.MiscSettings.Registration).data(), 8, AlignLeft, ColourWhite);
     char text[32];
-    std::snprintf(text, sizeof text, "Version %0.2f", 2.19);
+    std::snprintf(text, sizeof text, "s/n: %07u", static_cast<unsigned>(CalibrationData.SerialNumber));
+    DrawString(479, 240, text, 8, AlignRight, ColourWhite);
+    std::snprintf(text, sizeof text, "Version %0.2f", FirmwareVersion / 100.0);
     DrawString(479, 255, text, 8, AlignRight, ColourWhite);
 }
 
@@ -30,8 +36,19 @@ void DrawStartScreen2() {
 void UnitRunLoop::Start() {
     StopRequested = 0;
     AlarmOutput = 1;
+    SensorUnitData.VoltsRaw = host_.SliderPosition(HostSlider::Volts);
+    OatRaw = host_.SliderPosition(HostSlider::Oat);
+
+    // Every On starts from the factory state.
+    StartupHook1();
+    SetCalibrationDefaults();
+    StartupHook2();
+    LoadFactoryDefaults();
+    CounterBlock = TCounterBlock{};
+    StartupHook3();
 
     RunTimePage = 0;
+    ResetMinMaxRecords();
     InitTrigTables();
 
     GpsFixValid = 0;

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "display/records.h"
+#include "display/settings.h"
 #include "display/unit_state.h"
 #include "simulator/run_loop.h"
 
@@ -23,8 +25,31 @@ void RunWatchdog(std::uint8_t& watchdog, OnExpired expire) {
         expire();
 }
 
+// Steps the auto-scan of the EGT and CHT channels shown on the main page. The CHT channels follow
+// the EGT channels in the temperature list, so the CHT index runs from the EGT count upwards.
+void AutoScan() {
+    const int egtCount = EgtChannelCount();
+    const int chtCount = ChtChannelCount();
+    if (SettingsRecord.EgtSettings.Mode == 1) {
+        ++EgtScanTicks;
+        if (EgtScanTicks >= ScanDwellTicks(SettingsRecord.EgtSettings.ScanDwellIndex)) {
+            EgtScanIndex = EgtScanIndex < egtCount - 1 ? static_cast<std::uint8_t>(EgtScanIndex + 1) : 0;
+            EgtScanTicks = 0;
+        }
+    }
+    if (SettingsRecord.ChtSettings.Mode == 1) {
+        ++ChtScanTicks;
+        if (ChtScanTicks >= ScanDwellTicks(SettingsRecord.ChtSettings.ScanDwellIndex)) {
+            if (ChtScanIndex < egtCount) ChtScanIndex = static_cast<std::uint8_t>(egtCount);
+            ChtScanIndex = ChtScanIndex < egtCount + chtCount - 1 ? static_cast<std::uint8_t>(ChtScanIndex + 1)
+                                                                  : static_cast<std::uint8_t>(egtCount);
+            ChtScanTicks = 0;
+        }
+    }
+}
+
 void SlowTick() {
-    CountDown(AlarmHoldoff);
+    CountDownAlarmHoldoff();
     CountDown(MagCheckSeconds);
     CountDown(PopupMenuSeconds);
 
@@ -47,6 +72,8 @@ void SlowTick() {
         else if (TimerValue > 0)
             --TimerValue;
     }
+
+    if (RunTimePage == 0) AutoScan();
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The run loop's start-up, start screens, stop and restart, driven headlessly.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "display/draw.h"
+#include "display/inputs.h"
+#include "display/records.h"
+#include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
 #include "simulator/run_loop.h"
@@ -148,19 +152,64 @@ TEST_F(RunLoopTest, TheAlarmLampFollowsTheAlarmOutputEveryFrame) {
     EXPECT_FALSE(host.lamp);
 }
 
-TEST_F(RunLoopTest, StartScreenOneShowsThePictureAndTheVersion) {
+TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
+    LoadFactoryDefaults();
+    const std::uint8_t factoryEgtCount = SettingsRecord.EgtSettings.Count;
+    SettingsRecord.EgtSettings.Count = 9;  // as a configuration loaded while the unit was off
+    CounterBlock.HobbsHours = 77;
+    CounterBlock.FuelUsedTotal1 = 5;
+    CalibrationData.SerialNumber = 1234567;
+    DeviceHookRecorder hooks;
+    loop.Start();
+    EXPECT_EQ(SettingsRecord.Version, FirmwareVersion);
+    EXPECT_EQ(SettingsRecord.EgtSettings.Count, factoryEgtCount);
+    EXPECT_EQ(CounterBlock.HobbsHours, 0);
+    EXPECT_EQ(CounterBlock.FuelUsedTotal1, 0u);
+    EXPECT_EQ(CalibrationData.SerialNumber, 1234567u);  // the serial number survives On
+    EXPECT_EQ(SensorUnitData.VoltsRaw, host.voltsSlider);
+    EXPECT_EQ(OatRaw, host.oatSlider);
+    const std::vector<DeviceHook> calls = hooks.Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], DeviceHook::Startup1);
+    EXPECT_EQ(calls[1], DeviceHook::Startup2);
+    EXPECT_NE(std::find(calls.begin() + 2, calls.end(), DeviceHook::Startup3), calls.end());
+    EXPECT_EQ(RunTimePage, 0);
+    EXPECT_EQ(SdCardPresent, 1);
+}
+
+TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {
+    LoadFactoryDefaults();
+    CalibrationData.SerialNumber = 4711;
     DrawStringRecorder texts;
     BackgroundBuffer[5 + 480 * 7] = 33;
     DrawStartScreen1();
     EXPECT_EQ(PixelAt(5, 7), 33);
-    const DrawnText* version = texts.Find("Version 2.19");
-    ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->x, 479);
-    EXPECT_EQ(version->y, 255);
-    EXPECT_EQ(version->align, AlignRight);
-    EXPECT_EQ(version->size, 8);
-    EXPECT_EQ(version->colour, ColourWhite);
+    struct Expected {
+        const char* text;
+        std::uint16_t x, y;
+        std::uint8_t align;
+    };
+    for (const Expected& e : {Expected{"REG NO  ", 0, 255, AlignLeft}, Expected{"s/n: 0004711", 479, 240, AlignRight},
+                              Expected{"Version 2.19", 479, 255, AlignRight}}) {
+        const DrawnText* drawn = texts.Find(e.text);
+        ASSERT_NE(drawn, nullptr) << e.text;
+        EXPECT_EQ(drawn->x, e.x) << e.text;
+        EXPECT_EQ(drawn->y, e.y) << e.text;
+        EXPECT_EQ(drawn->align, e.align) << e.text;
+        EXPECT_EQ(drawn->size, 8) << e.text;
+        EXPECT_EQ(drawn->colour, ColourWhite) << e.text;
+    }
     SaveScreen("start_screen_1");
+}
+
+TEST_F(RunLoopTest, MissingOrBrokenStartPictureLeavesABlackScreenAndTheUnitRunning) {
+    // The loop reads SDCARD/SPLASH.RLP relative to the working folder; here there is none.
+    BackgroundBuffer[100] = 9;
+    loop.Start();
+    EXPECT_EQ(BackgroundBuffer[100], 0);
+    loop.Step();
+    EXPECT_EQ(CountPixels(9), 0);
+    EXPECT_EQ(loop.State(), RunState::StartScreen1);
 }
 
 TEST_F(RunLoopTest, StartScreenTwoIsTheRedMaintenanceBox) {

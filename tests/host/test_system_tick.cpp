@@ -1,7 +1,10 @@
 // The 100 ms system tick: blink phase, slow tick countdowns, watchdogs and the user timer.
+#include "display/settings.h"
 #include "display/unit_state.h"
 #include "simulator/run_loop.h"
 #include "simulator/system_tick.h"
+#include "display/inputs.h"
+#include "display/records.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +108,68 @@ TEST_F(SystemTickTest, MagneticVariationCounterPassesSixHundredAndRests) {
     MagvarCounter = 0;
     Events(600);
     EXPECT_EQ(MagvarCounter, 600);  // a minute after a refresh it is due again on the next event
+}
+
+TEST_F(SystemTickTest, AutoScanStepsEgtChannelsOnePerDwellOnTheMainPageOnly) {
+    LoadFactoryDefaults();
+    SettingsRecord.EgtSettings.Mode = 1;
+    SettingsRecord.EgtSettings.Count = 4;
+    SettingsRecord.EgtSettings.ScanDwellIndex = 0;  // one slow tick
+    RunTimePage = 0;
+    EgtScanIndex = 0;
+    EgtScanTicks = 0;
+    std::vector<int> shown;
+    for (int i = 0; i < 6; ++i) {
+        Events(20);
+        shown.push_back(EgtScanIndex);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 0, 1, 2}));
+    RunTimePage = 3;
+    Events(20 * 3);
+    EXPECT_EQ(EgtScanIndex, 2);  // scanning stands still off the main page
+
+    RunTimePage = 0;
+    SettingsRecord.EgtSettings.Count = 0;
+    Events(20);
+    EXPECT_EQ(EgtScanIndex, 0);
+    SettingsRecord.EgtSettings.ScanDwellIndex = 200;  // a loaded file: the last dwell (60) applies
+    SettingsRecord.EgtSettings.Count = 4;
+    Events(20 * 59);
+    EXPECT_EQ(EgtScanIndex, 0);
+    Events(20);
+    EXPECT_EQ(EgtScanIndex, 1);
+}
+
+TEST_F(SystemTickTest, ChtScanRunsAfterTheEgtChannels) {
+    LoadFactoryDefaults();
+    SettingsRecord.EgtSettings.Count = 4;
+    SettingsRecord.ChtSettings.Count = 2;
+    SettingsRecord.ChtSettings.Mode = 1;
+    SettingsRecord.ChtSettings.ScanDwellIndex = 0;
+    RunTimePage = 0;
+    ChtScanIndex = 0;  // found below the first CHT entry: lifted to 4 and advanced in one step
+    ChtScanTicks = 0;
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        Events(20);
+        shown.push_back(ChtScanIndex);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{5, 4, 5, 4}));
+    SettingsRecord.EgtSettings.Count = 10;  // a loaded file: 12 channels together at most
+    SettingsRecord.ChtSettings.Count = 200;
+    for (int i = 0; i < 30; ++i) {
+        Events(20);
+        EXPECT_GE(ChtScanIndex, 10);
+        EXPECT_LT(ChtScanIndex, 12);
+    }
+}
+
+TEST_F(SystemTickTest, HoldOffEndReseedsTheMinMaxRecordsOnce) {
+    LoadFactoryDefaults();
+    AlarmHoldoff = 1;
+    MinMaxRecords.VoltsMin = 0;
+    Volts = 124;
+    Events(20);
+    EXPECT_EQ(AlarmHoldoff, 0);
+    EXPECT_EQ(MinMaxRecords.VoltsMin, 124);
 }

@@ -14,11 +14,14 @@ namespace {
 
 std::uint8_t TestFrame[FrameBufferSize];
 std::vector<DrawnText> Recorded;
+std::vector<DeviceHook> RecordedHooks;
 
 void RecordDrawString(std::uint16_t x, std::uint16_t y, const char* text, std::uint8_t size, std::uint8_t align,
                       std::uint8_t colour, std::uint16_t startX, std::uint16_t endX) {
     Recorded.push_back({x, y, text, size, align, colour, startX, endX});
 }
+
+void RecordDeviceHook(DeviceHook hook) { RecordedHooks.push_back(hook); }
 
 }  // namespace
 
@@ -78,6 +81,20 @@ const DrawnText* DrawStringRecorder::Find(const std::string& text) const {
 }
 
 void DrawStringRecorder::Clear() { Recorded.clear(); }
+
+DeviceHookRecorder::DeviceHookRecorder() {
+    RecordedHooks.clear();
+    DeviceHookSpy = RecordDeviceHook;
+}
+
+DeviceHookRecorder::~DeviceHookRecorder() {
+    DeviceHookSpy = nullptr;
+    RecordedHooks.clear();
+}
+
+const std::vector<DeviceHook>& DeviceHookRecorder::Calls() const { return RecordedHooks; }
+
+void DeviceHookRecorder::Clear() { RecordedHooks.clear(); }
 
 void SaveScreen(const std::string& name) {
     QImage image(ScreenWidth, ScreenHeight, QImage::Format_RGB32);

@@ -1,11 +1,14 @@
 #pragma once
 // Test support for the unit's logic: a cleared frame buffer, frames of the current screen, key
-// presses as the host makes them, pixel queries, a recorder of DrawString calls and PNG snapshots.
+// presses as the host makes them, pixel queries, recorders of DrawString calls and device hooks, and
+// PNG snapshots.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "display/records.h"
 
 namespace testsupport {
 
@@ -46,6 +49,18 @@ public:
     const std::vector<DrawnText>& Calls() const;
     // The first call that drew exactly this text; nullptr when none did.
     const DrawnText* Find(const std::string& text) const;
+    void Clear();
+};
+
+// Records every device hook call, in order, while it lives.
+class DeviceHookRecorder {
+public:
+    DeviceHookRecorder();
+    ~DeviceHookRecorder();
+    DeviceHookRecorder(const DeviceHookRecorder&) = delete;
+    DeviceHookRecorder& operator=(const DeviceHookRecorder&) = delete;
+
+    const std::vector<DeviceHook>& Calls() const;
     void Clear();
 };
 

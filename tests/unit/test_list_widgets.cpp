@@ -3,6 +3,7 @@
 
 #include "display/draw.h"
 #include "display/scroll_bar.h"
+#include "display/settings.h"
 #include "display/value_format.h"
 #include "tests/support/unit_test_support.h"
 
@@ -59,5 +60,20 @@ TEST(ValueFormat, DecimalValuesShowTheRequestedDecimals) {
         char out[ValueTextSize];
         FormatDecimalValue(out, c.value, c.decimals);
         EXPECT_STREQ(out, c.text) << c.value << " with " << int{c.decimals};
+    }
+}
+
+TEST(ValueFormat, MapValuesFollowTheMapUnit) {
+    struct Case {
+        std::uint8_t unit;
+        std::int16_t value;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 295, "295"}, Case{1, 295, "29.5"}, Case{1, -3, "-0.3"}, Case{0, -32768, "-32768"},
+                          Case{7, 1013, "101.3"}}) {
+        SettingsRecord.MapSettings.Unit = c.unit;
+        char out[ValueTextSize];
+        FormatMapValue(out, c.value);
+        EXPECT_STREQ(out, c.text) << "unit " << int{c.unit} << " value " << c.value;
     }
 }
