@@ -6,7 +6,11 @@
 #include <cstring>
 #include <limits>
 
+#include "display/magnetic_model.h"
 #include "display/nmea_mailbox.h"
+#include "display/records.h"
+#include "display/rounding.h"
+#include "display/settings.h"
 #include "display/unit_state.h"
 
 GpsDataRecord GpsData = {};
@@ -46,6 +50,8 @@ std::uint16_t ParseHexNumber(const char* text) {
 }
 
 namespace {
+
+constexpr std::uint8_t VariationManual = 1;  // GpsSettings.VariationMode: 0 AUTO, 1 MANUAL
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -103,6 +109,42 @@ int AtoiField(std::string_view field) {
                                                   std::numeric_limits<int>::max()));
 }
 
+void ParseNmeaRmc() {
+    const NmeaFields field(RmcSentence, sizeof RmcSentence);
+    if (field[1].empty()) return;  // no time: nothing changes, not even the fix flag
+    GpsFixValid = field[2].starts_with('A') ? 1 : 0;
+
+    const double latitude = FieldNumber(field[3]);
+    GpsData.Latitude = NmeaToDegrees(field[4].starts_with('S') ? -latitude : latitude);
+    const double longitude = FieldNumber(field[5]);
+    GpsData.Longitude = NmeaToDegrees(field[6].starts_with('W') ? -longitude : longitude);
+
+    const TGpsSettings& gps = SettingsRecord.GpsSettings;
+    const double knots = FieldNumber(field[7]);
+    const std::int32_t mph = RoundTenths(TruncateTo<std::int32_t>(knots * 11.5077945));
+    const std::int32_t kmh = RoundTenths(TruncateTo<std::int32_t>(knots * 18.52));
+    const std::int32_t kt = RoundTenths(TruncateTo<std::int32_t>(knots * 10.0));
+    const std::int32_t speed = gps.SpeedUnit == 1 ? kmh : gps.SpeedUnit == 2 ? kt : mph;
+    GpsData.GroundSpeed = ClampTo<std::uint16_t>(speed, 0, 65535);
+    const std::uint8_t fuelUnit = SettingsRecord.FuelSettings.FuelUnit;
+    GpsData.FuelComputerSpeed = fuelUnit == 2 || fuelUnit == 3 ? kt : fuelUnit == 4 || fuelUnit == 5 ? kmh : mph;
+
+    // Kept also during the alarm hold-off after On.
+    if (GpsData.GroundSpeed > MinMaxRecords.GroundSpeedMax) {
+        MinMaxRecords.GroundSpeedMax = GpsData.GroundSpeed;
+        SaveRecordsHook();
+    }
+
+    GpsData.TrackTrue = WrapDegrees(TruncateTo<std::int32_t>(FieldNumber(field[8])));
+    std::int32_t variation = gps.ManualVariation;
+    if (GpsFixValid == 1 && gps.VariationMode != VariationManual) {
+        // Near a magnetic pole there is no variation: the magnetic course keeps its last value.
+        if (!MagneticVariationAvailable()) return;
+        variation = TruncateTo<std::int32_t>(MagneticVariation);
+    }
+    GpsData.TrackMagnetic = WrapDegrees(GpsData.TrackTrue - variation);
+}
+
 void ParseNmeaGga() {
     const NmeaFields field(GgaSentence, sizeof GgaSentence);
     if (field[1].empty()) return;  // no time: the receiver has nothing yet
@@ -147,5 +189,19 @@ void ParseNmeaGsv() {
         slot.Elevation = ClampTo<std::uint8_t>(AtoiField(field[group + 1]), 0, 90);
         slot.Azimuth = static_cast<std::uint16_t>(WrapDegrees(AtoiField(field[group + 2])));
         slot.Snr = ClampTo<std::uint8_t>(AtoiField(field[group + 3]), 0, 99);
+    }
+}
+
+void DecodeNmeaMailboxes() {
+    struct Mailbox {
+        std::atomic<std::uint8_t>& ready;
+        void (*decode)();
+    };
+    const Mailbox mailboxes[] = {
+        {RmcReady, ParseNmeaRmc}, {GgaReady, ParseNmeaGga}, {GsaReady, ParseNmeaGsa}, {GsvReady, ParseNmeaGsv}};
+    for (const Mailbox& mailbox : mailboxes) {
+        if (mailbox.ready.load(std::memory_order_acquire) != 1) continue;
+        mailbox.decode();
+        mailbox.ready.store(0, std::memory_order_release);
     }
 }

@@ -54,11 +54,14 @@ private:
     std::size_t count_ = 0;
 };
 
-// The decoders: each reads its mailbox; the run loop clears the ready flag afterwards.
+// The decoders: each reads its mailbox; the caller clears the ready flag afterwards.
 void ParseNmeaRmc();
 void ParseNmeaGga();
 void ParseNmeaGsa();
 void ParseNmeaGsv();
+// Once per frame: each full mailbox, in the order RMC, GGA, GSA, GSV, is decoded and handed back
+// to the receiver.
+void DecodeNmeaMailboxes();
 
 // ddmm.mmmm (or dddmm.mmmm) to degrees; works for negative values too.
 double NmeaToDegrees(double value);

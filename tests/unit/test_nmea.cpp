@@ -1,9 +1,13 @@
 // NMEA decoding: the field splitter, number readers and the GGA, GSA and GSV decoders.
 #include <cstring>
+#include <limits>
 #include <string>
 
+#include "display/magnetic_model.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
+#include "display/records.h"
+#include "display/settings.h"
 #include "display/unit_state.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +20,28 @@ void Put(NmeaMailbox& mailbox, const std::string& body) {
     std::memcpy(mailbox, body.data(), body.size());
 }
 
+int SaveRecordsCalls = 0;
+
 class NmeaDecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GpsData = {};
         GpsFixValid = 0;
+        LoadFactoryDefaults();
+        MinMaxRecords = {};
+        MagneticVariation = 0;
+        SaveRecordsCalls = 0;
+        DeviceHookSpy = [](DeviceHook hook) { SaveRecordsCalls += hook == DeviceHook::SaveRecords ? 1 : 0; };
     }
-    void TearDown() override { GpsData = {}; }
+    void TearDown() override {
+        DeviceHookSpy = nullptr;
+        GpsData = {};
+        MagneticVariation = 0;
+        LoadFactoryDefaults();
+    }
 };
+
+const std::string ExampleRmc = "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
 
 }  // namespace
 
@@ -191,4 +209,130 @@ TEST_F(NmeaDecoderTest, GsvKeepsOnlyThreeMessagesAndBoundsWhatItStores) {
     ParseNmeaGsv();
     EXPECT_EQ(GpsData.SatellitesInView, 0);
     for (const SatelliteSlot& slot : GpsData.Satellites) EXPECT_EQ(slot.Prn, 0);
+}
+
+TEST_F(NmeaDecoderTest, RmcGivesPositionFixAndSpeed) {
+    Put(RmcSentence, ExampleRmc);
+    ParseNmeaRmc();
+    EXPECT_NEAR(GpsData.Latitude, 48.1173, 1e-9);
+    EXPECT_NEAR(GpsData.Longitude, 11.516667, 1e-6);
+    EXPECT_EQ(GpsFixValid, 1);
+    EXPECT_EQ(GpsData.GroundSpeed, 26);  // 22.4 kn = 25.8 mph
+    EXPECT_EQ(GpsData.TrackTrue, 84);
+
+    Put(RmcSentence, "GPRMC,123520,V,3854.5087,S,07726.4523,W,0.0,0.0,241011,10.5,W,S");
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsFixValid, 0);
+    EXPECT_NEAR(GpsData.Latitude, -38.908478, 1e-6);
+    EXPECT_NEAR(GpsData.Longitude, -77.440872, 1e-6);
+}
+
+TEST_F(NmeaDecoderTest, RmcSpeedInTheChosenUnits) {
+    struct Case {
+        std::uint8_t speedUnit, fuelUnit;
+        std::uint16_t groundSpeed;
+        std::int32_t fuelComputerSpeed;
+    };
+    // 22.4 kn: 257 tenths of a mph, 414 tenths of a km/h, 224 tenths of a knot.
+    const Case cases[] = {{0, 0, 26, 26}, {1, 1, 41, 26}, {2, 2, 22, 22}, {0, 3, 26, 22},
+                          {0, 4, 26, 41}, {0, 5, 26, 41}, {7, 9, 26, 26}};
+    for (const Case& c : cases) {
+        SettingsRecord.GpsSettings.SpeedUnit = c.speedUnit;
+        SettingsRecord.FuelSettings.FuelUnit = c.fuelUnit;
+        Put(RmcSentence, ExampleRmc);
+        ParseNmeaRmc();
+        EXPECT_EQ(GpsData.GroundSpeed, c.groundSpeed) << int(c.speedUnit);
+        EXPECT_EQ(GpsData.FuelComputerSpeed, c.fuelComputerSpeed) << int(c.fuelUnit);
+    }
+}
+
+TEST_F(NmeaDecoderTest, RmcWithoutTimeChangesNothingNotEvenTheFix) {
+    GpsFixValid = 1;
+    GpsData.Latitude = 12.5;
+    Put(RmcSentence, "GPRMC,,V,,,,,,,260705,,");
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsFixValid, 1);
+    EXPECT_EQ(GpsData.Latitude, 12.5);
+}
+
+TEST_F(NmeaDecoderTest, RmcRaisesTheGroundSpeedRecordOnlyUpwards) {
+    Put(RmcSentence, ExampleRmc);
+    ParseNmeaRmc();
+    EXPECT_EQ(MinMaxRecords.GroundSpeedMax, 26);
+    EXPECT_EQ(SaveRecordsCalls, 1);
+    Put(RmcSentence, "GPRMC,123520,A,4807.038,N,01131.000,E,010.0,084.4,230394,,");
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsData.GroundSpeed, 12);
+    EXPECT_EQ(MinMaxRecords.GroundSpeedMax, 26);
+    EXPECT_EQ(SaveRecordsCalls, 1);
+}
+
+TEST_F(NmeaDecoderTest, RmcMagneticTrackFromTheAutomaticOrManualVariation) {
+    struct Case {
+        const char* status;
+        std::uint8_t variationMode;
+        std::int16_t manual;
+        double automatic;
+        const char* track;
+        std::int16_t trackTrue, trackMagnetic;
+    };
+    const Case cases[] = {
+        {"A", 0, 5, -20.7, "350.0", 350, 10},  // AUTO with a fix: the model's variation, truncated
+        {"A", 1, -20, 3.0, "350.0", 350, 10},  // MANUAL
+        {"V", 0, 15, -20.7, "10.9", 10, 355},  // AUTO without a fix: the manual value
+        {"A", 0, 0, 12.2, "360.0", 0, 348},    // 360 is 0
+        {"A", 1, 180, 0.0, "90", 90, 270},
+        {"A", 1, -180, 0.0, "270", 270, 90},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord.GpsSettings.VariationMode = c.variationMode;
+        SettingsRecord.GpsSettings.ManualVariation = c.manual;
+        MagneticVariation = c.automatic;
+        Put(RmcSentence, std::string("GPRMC,123519,") + c.status + ",4807.038,N,01131.000,E,000.0," + c.track + ",230394,,");
+        ParseNmeaRmc();
+        EXPECT_EQ(GpsData.TrackTrue, c.trackTrue) << c.track;
+        EXPECT_EQ(GpsData.TrackMagnetic, c.trackMagnetic) << c.track;
+    }
+}
+
+TEST_F(NmeaDecoderTest, RmcKeepsTheMagneticTrackWhereTheVariationIsNotAvailable) {
+    GpsData.TrackMagnetic = 123;
+    MagneticVariation = std::numeric_limits<double>::quiet_NaN();
+    Put(RmcSentence, ExampleRmc);
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsData.TrackTrue, 84);
+    EXPECT_EQ(GpsData.TrackMagnetic, 123);
+}
+
+TEST_F(NmeaDecoderTest, RmcBoundsNumbersFromAFaultyReceiver) {
+    Put(RmcSentence, "GPRMC,1,A,1e308,N,-inf,W,1e30,-725.5,,,");
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsData.GroundSpeed, 65535);
+    EXPECT_EQ(GpsData.TrackTrue, 355);  // -725 degrees
+    EXPECT_EQ(GpsData.Longitude, 0.0);  // not a number: read as 0
+    Put(RmcSentence, "GPRMC,1,A,,,,,-5,nan,,,");
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsData.GroundSpeed, 0);
+    EXPECT_EQ(GpsData.TrackTrue, 0);
+}
+
+TEST_F(NmeaDecoderTest, FullMailboxesAreDecodedInOrderAndHandedBack) {
+    // RMC says no fix, GSA a 3D fix: GSA comes after RMC, so the fix holds.
+    Put(RmcSentence, "GPRMC,123519,V,4807.038,N,01131.000,E,000.0,000.0,230394,,");
+    Put(GsaSentence, "GPGSA,A,3,04,05,,,,,,,,,,,2.5,1.3,2.1");
+    Put(GgaSentence, "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    RmcReady = 1;
+    GsaReady = 1;
+    DecodeNmeaMailboxes();
+    EXPECT_EQ(GpsFixValid, 1);
+    EXPECT_EQ(RmcReady.load(), 0);
+    EXPECT_EQ(GsaReady.load(), 0);
+    EXPECT_EQ(GpsData.AltitudeMetres, 0);  // its flag was not set
+
+    Put(RmcSentence, ExampleRmc);
+    Put(GsaSentence, "GPGSA,A,1,,,,,,,,,,,,,,,");
+    RmcReady = 1;
+    GsaReady = 1;
+    DecodeNmeaMailboxes();
+    EXPECT_EQ(GpsFixValid, 0);
 }
