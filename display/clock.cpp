@@ -1,7 +1,11 @@
 #include "display/clock.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include "display/nmea.h"
+#include "display/settings.h"
 
 DateTimeRecord PcClock = {};
 DateTimeRecord LocalClock = {};
@@ -94,4 +98,14 @@ double SunTimeUtc(std::uint8_t rising, double latitude, double longitude, std::u
     const double acosHourAngle = std::acos(cosHourAngle) / DegreesToRadians;
     const double hourAngle = (sunrise ? 360.0 - acosHourAngle : acosHourAngle) / 15.0;
     return Normalise(hourAngle + rightAscension - 0.06571 * t - 6.622 - lngHour, 24.0);
+}
+
+void ComputeSunTime(std::uint8_t rising) {
+    const double utc =
+        SunTimeUtc(rising, GpsData.Latitude, GpsData.Longitude, PcClock.Year, PcClock.Month, PcClock.Day);
+    const std::int16_t offsetMinutes = SettingsRecord.TimerSettings.UtcOffsetMinutes;
+    const int magnitude = std::abs(static_cast<int>(offsetMinutes));
+    const int hours = magnitude / 60;
+    const double offset = hours + (magnitude - 60 * hours) / 60.0;
+    GpsData.SunTime = offsetMinutes < 0 ? utc - offset : utc + offset;
 }

@@ -29,6 +29,11 @@ std::uint32_t DaysBeforeMonth(std::uint8_t month);
 std::uint32_t DateToSeconds(const DateTimeRecord& record);
 void SecondsToDate(std::uint32_t seconds, DateTimeRecord& record);
 
+// Sunrise (rising 1) or sunset (anything else) at the GPS position on the date of PcClock, in
+// local hours (UTC plus UtcOffsetMinutes, not folded into 0..24), into GpsData.SunTime; NaN where
+// the sun does not rise or set that day.
+void ComputeSunTime(std::uint8_t rising);
+
 // Sunrise (rising 1) or sunset (anything else) in UTC hours at the position and date (full year),
 // by the sunrise/sunset algorithm of the Almanac for Computers with the official zenith 90°50';
 // NaN where the sun does not rise or does not set that day, and for a position off the globe.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "display/clock.h"
+#include "display/nmea.h"
+#include "display/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +78,33 @@ TEST(SunTimes, PolarDayAndNightAndPositionsOffTheGlobeHaveNone) {
     EXPECT_TRUE(std::isnan(SunTimeUtc(1, 10.0, 1e300, 2024, 3, 1)));
     EXPECT_TRUE(std::isnan(SunTimeUtc(1, NAN, 0.0, 2024, 3, 1)));
     EXPECT_FALSE(std::isnan(SunTimeUtc(1, 69.65, 18.96, 2024, 3, 21)));
+}
+
+// The unit's sun time: the almanac's UTC hours at the GPS position on PcClock's date, plus the local
+// offset, and not folded back into 0..24.
+TEST(SunTimes, ComputeSunTimeAddsTheLocalOffset) {
+    const GpsDataRecord savedGps = GpsData;
+    const DateTimeRecord savedClock = PcClock;
+    LoadFactoryDefaults();
+    GpsData.Latitude = 40.9;
+    GpsData.Longitude = -74.3;
+    PcClock = {0, 0, 12, 25, 6, 1990};
+    const double sunrise = SunTimeUtc(1, 40.9, -74.3, 1990, 6, 25);
+    struct Case {
+        std::int16_t offset;
+        double hours;
+    };
+    for (const Case c : {Case{0, 0.0}, Case{-90, -1.5}, Case{330, 5.5}, Case{-59, -59.0 / 60.0}, Case{-600, -10.0}}) {
+        SettingsRecord.TimerSettings.UtcOffsetMinutes = c.offset;
+        ComputeSunTime(1);
+        EXPECT_DOUBLE_EQ(GpsData.SunTime, sunrise + c.hours) << c.offset;
+    }
+    EXPECT_LT(GpsData.SunTime, 0.0);  // 9.44 h UTC, 10 h behind
+
+    GpsData.Latitude = 78.2;  // Svalbard in June: the sun does not set
+    ComputeSunTime(0);
+    EXPECT_TRUE(std::isnan(GpsData.SunTime));
+    GpsData = savedGps;
+    PcClock = savedClock;
+    LoadFactoryDefaults();
 }
