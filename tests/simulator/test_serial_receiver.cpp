@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
@@ -222,4 +223,29 @@ TEST_F(GpsTabTest, ClosingTheWindowClosesThePort) {
     ASSERT_TRUE(window->ComPort1->IsConnected());
     window->close();
     EXPECT_FALSE(window->ComPort1->IsConnected());
+}
+
+// The whole road: bytes on the port, the framer on the port's thread, the mailboxes, the run loop's
+// decoders in the next frame.
+TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
+    GpsData = {};
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
+    QTest::mouseClick(window->Image2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
+    QTest::mouseClick(window->Image2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+
+    window->ComboBox1->setEditText(terminal.Path());
+    QTest::mouseClick(window->Button5, Qt::LeftButton);
+    ASSERT_TRUE(window->ComPort1->IsConnected());
+    terminal.Write(Sentence(RmcBody) + Sentence(GgaBody));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GpsData.AltitudeMetres == 545 && GpsData.Latitude > 48.0; }));
+    EXPECT_NEAR(GpsData.Latitude, 48.1173, 1e-9);
+    EXPECT_NEAR(GpsData.Longitude, 11.516667, 1e-6);
+    EXPECT_EQ(GpsFixValid, 1);
+    EXPECT_EQ(RmcReady.load(), 0);  // handed back to the receiver
+    EXPECT_EQ(GgaReady.load(), 0);
+    GpsData = {};
 }
