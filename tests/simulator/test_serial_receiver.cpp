@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -151,6 +152,16 @@ TEST_F(SerialReceiverTest, APortThatCannotBeOpenedSaysWhy) {
     EXPECT_TRUE(error.contains(QStringLiteral("/dev/no-such-serial-port"))) << error.toStdString();
     EXPECT_FALSE(receiver.IsConnected());
     EXPECT_EQ(receiver.Open(terminal.Path(), 9600), QString());  // the next try works
+}
+
+// socat's "link=" option names a pseudo-terminal by a symbolic link, which the user types in.
+TEST_F(SerialReceiverTest, ALinkToATerminalOpensLikeTheTerminal) {
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("ttyGPS"));
+    ASSERT_TRUE(QFile::link(terminal.Path(), link));
+    ASSERT_EQ(receiver.Open(link, 38400), QString());
+    terminal.Write(Sentence(VtgBody));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return echoes.size() == 1; }));
 }
 
 namespace {
