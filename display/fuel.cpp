@@ -5,6 +5,7 @@
 
 #include "display/channels.h"
 #include "display/inputs.h"
+#include "display/nmea.h"
 #include "display/records.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
@@ -211,9 +212,7 @@ void ComputeRangeAndEndurance() {
         Endurance = NoValue;
         return;
     }
-    // The GPS ground speed takes the cruising speed's place while a fix is valid, once GPS decoding
-    // provides it.
-    const std::int64_t speed = f.CruisingSpeed;
+    const std::int64_t speed = GpsFixValid == 1 ? GpsData.FuelComputerSpeed : f.CruisingSpeed;
     const bool wholeLitres = !GallonFuelUnit() && f.LitreResolution == 0;
     // Tenths of a unit per hour against whole litres, or against tenths of a litre or gallon.
     const std::int64_t range = wholeLitres ? speed * fuel * 10 / flow : speed * fuel / flow;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <iterator>
 
 #include "display/card.h"
 #include "display/channels.h"
+#include "display/clock.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
+#include "display/magnetic_model.h"
+#include "display/nmea.h"
 #include "display/picture.h"
 #include "display/records.h"
 #include "display/senders.h"
@@ -19,6 +23,21 @@
 
 std::uint8_t StopRequested = 1;
 std::uint16_t MagvarCounter = 0;
+
+// PcClock from the PC's time taken as UTC, LocalClock from it plus UtcOffsetMinutes. Both
+// conversions count years from 1900; the records hold full years afterwards.
+void UpdateClocks(std::time_t now) {
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    PcClock = {static_cast<std::uint8_t>(utc.tm_sec),     static_cast<std::uint8_t>(utc.tm_min),
+               static_cast<std::uint8_t>(utc.tm_hour),    static_cast<std::uint8_t>(utc.tm_mday),
+               static_cast<std::uint8_t>(utc.tm_mon + 1), static_cast<std::uint16_t>(utc.tm_year)};
+    ClockSeconds = DateToSeconds(PcClock);
+    PcClock.Year = static_cast<std::uint16_t>(PcClock.Year + 1900);
+    LocalSeconds = ClockSeconds + static_cast<std::uint32_t>(60 * SettingsRecord.TimerSettings.UtcOffsetMinutes);
+    SecondsToDate(LocalSeconds, LocalClock);
+    LocalClock.Year = static_cast<std::uint16_t>(LocalClock.Year + 1900);
+}
 
 void DrawStartScreen1() {
     ClearScreen();
@@ -57,6 +76,7 @@ void UnitRunLoop::Start() {
     ResetMinMaxRecords();
     InitTrigTables();
 
+    GpsData.SatellitesInView = 0;
     GpsFixValid = 0;
     MagvarCounter = 600;
     SdCardPresent = 1;
@@ -170,6 +190,14 @@ void UnitRunLoop::RunFrame() {
     ProcessChannels();
 
     if (CurrentScreen != nullptr) CurrentScreen();
+
+    UpdateClocks(host_.CurrentTime());
+    DecodeNmeaMailboxes();
+    // The tick advances the counter; the model is evaluated about once a minute while a fix holds.
+    if (GpsFixValid == 1 && MagvarCounter > 600) {
+        MagvarCounter = 0;
+        UpdateMagneticVariation();
+    }
 
     host_.PresentFrame();
 }

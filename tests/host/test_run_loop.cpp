@@ -1,11 +1,16 @@
 // The run loop's start-up, start screens, stop and restart, driven headlessly.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "display/clock.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
+#include "display/magnetic_model.h"
+#include "display/nmea.h"
+#include "display/nmea_mailbox.h"
 #include "display/records.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -229,6 +234,84 @@ TEST_F(RunLoopTest, StartScreenTwoIsTheRedMaintenanceBox) {
         EXPECT_EQ(drawn->align, AlignCentre);
     }
     SaveScreen("start_screen_2");
+}
+
+TEST_F(RunLoopTest, OnClearsTheSatellitesInViewAndTheFix) {
+    GpsData.SatellitesInView = 9;
+    GpsFixValid = 1;
+    MagvarCounter = 3;
+    loop.Start();
+    EXPECT_EQ(GpsData.SatellitesInView, 0);
+    EXPECT_EQ(GpsFixValid, 0);
+    EXPECT_EQ(MagvarCounter, 600);
+}
+
+TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {
+    struct Case {
+        std::time_t now;
+        std::int16_t offset;
+        DateTimeRecord pc, local;
+    };
+    const Case cases[] = {
+        // 2024-01-01 05:00:07 UTC, 13 hours behind: the evening before, in the year before.
+        {1704085207, -780, {7, 0, 5, 1, 1, 2024}, {7, 0, 16, 31, 12, 2023}},
+        // 2024-02-28 20:15:00 UTC, 5:30 ahead: leap day.
+        {1709151300, 330, {0, 15, 20, 28, 2, 2024}, {0, 45, 1, 29, 2, 2024}},
+        {0, 0, {0, 0, 0, 1, 1, 1970}, {0, 0, 0, 1, 1, 1970}},
+    };
+    StartRunning();
+    for (const Case& c : cases) {
+        host.now = c.now;
+        SettingsRecord.TimerSettings.UtcOffsetMinutes = c.offset;
+        loop.Step();
+        EXPECT_EQ(ClockSeconds, static_cast<std::uint32_t>(c.now));
+        EXPECT_EQ(LocalSeconds, static_cast<std::uint32_t>(c.now + 60 * c.offset));
+        for (const auto& [clock, want] : {std::pair{PcClock, c.pc}, std::pair{LocalClock, c.local}}) {
+            EXPECT_EQ(clock.Year, want.Year) << c.now;
+            EXPECT_EQ(clock.Month, want.Month) << c.now;
+            EXPECT_EQ(clock.Day, want.Day) << c.now;
+            EXPECT_EQ(clock.Hour, want.Hour) << c.now;
+            EXPECT_EQ(clock.Minute, want.Minute) << c.now;
+            EXPECT_EQ(clock.Second, want.Second) << c.now;
+        }
+    }
+}
+
+TEST_F(RunLoopTest, AFrameDecodesTheFullMailboxesAndHandsThemBack) {
+    // Filled while the unit is off: decoded in the first frame after On.
+    const char gga[] = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+    std::memcpy(GgaSentence, gga, sizeof gga);
+    GgaReady = 1;
+    GpsData.AltitudeMetres = 0;
+    StartRunning();
+    EXPECT_EQ(GgaReady.load(), 1);
+    loop.Step();
+    EXPECT_EQ(GpsData.AltitudeMetres, 545);
+    EXPECT_EQ(GgaReady.load(), 0);
+}
+
+TEST_F(RunLoopTest, TheMagneticVariationIsRefreshedWhileAFixHoldsOnceTheCounterPassesSixHundred) {
+    StartRunning();
+    GpsData.Latitude = 0;
+    GpsData.Longitude = 120;
+    GpsData.AltitudeMetres = 0;
+    host.now = 1577836800;  // 2020-01-01
+    MagneticVariation = 0;
+
+    GpsFixValid = 1;
+    loop.Step();  // 600: not yet
+    EXPECT_EQ(MagneticVariation, 0.0);
+    EXPECT_EQ(MagvarCounter, 600);
+
+    GpsFixValid = 0;
+    MagvarCounter = 601;
+    loop.Step();  // no fix
+    EXPECT_EQ(MagneticVariation, 0.0);
+
+    GpsFixValid = 1;
+    loop.Step();
+    EXPECT_EQ(MagvarCounter, 0);
+    EXPECT_NEAR(MagneticVariation, 0.16, 0.005);  // the model's value at 0 N 120 E for 2020.0
 }
 
 // ---- Channel processing in the loop ----

@@ -1,5 +1,6 @@
 // The fuel computer: fuel-system classification, tank levels, flows, the fuel booked every 4 s
 // against totals and calculated tanks, range and endurance.
+#include "display/nmea.h"
 #include "tests/unit/channel_test_state.h"
 
 using namespace channeltest;
@@ -384,12 +385,14 @@ TEST_F(ChannelTest, RangeAndEnduranceFromFlowFuelAndSpeed) {
         std::uint16_t range, endurance;
     } cases[] = {
         {"whole litres", 0, 0, 0, 45, 100, 43, 52},
+        {"with a GPS fix", 0, 0, 1, 45, 100, 87, 52},
         {"tenths of a litre", 0, 1, 0, 450, 100, 43, 52},
         {"tenths of a gallon", 1, 0, 0, 119, 100, 44, 52},
         {"no flow", 0, 0, 0, 45, 0, 65535, 65535},
         {"no fuel", 0, 0, 0, 0, 100, 0, 0},
         {"beyond 16 bits", 0, 0, 0, 30000, 1, 65534, 65534},
     };
+    GpsData.FuelComputerSpeed = 100;
     for (const auto& c : cases) {
         f.FuelUnit = c.unit;
         f.LitreResolution = c.resolution;
@@ -400,6 +403,7 @@ TEST_F(ChannelTest, RangeAndEnduranceFromFlowFuelAndSpeed) {
         EXPECT_EQ(Range, c.range) << c.what;
         EXPECT_EQ(Endurance, c.endurance) << c.what;
     }
+    GpsData.FuelComputerSpeed = 0;
 }
 
 TEST_F(ChannelTest, RangeCountsTheFlowsAndTanksOfTheFuelSystem) {
