@@ -147,19 +147,19 @@ void ProcessChannels() {
     // A UL POWER unit delivers the values of analog inputs 1 and 2.
     for (std::uint8_t n = ecu == ecuUlPower ? 2 : 0; n < AnalogInputCount; ++n) {
         switch (s.AnalogInputTypes[n]) {
-            case 1:
+            case 1:  // PRESSURE
                 ActivePressureChannel = &SettingsRecord.AnalogPressure[n];
                 ProcessAnalogPressure(n);
                 break;
-            case 2:
+            case 2:  // TEMPERATURE
                 ActiveTemperatureChannel = &SettingsRecord.AnalogTemperature[n];
                 ProcessAnalogTemperature(n);
                 break;
-            case 3:
+            case 3:  // CURRENT
                 ActiveCurrentChannel = &SettingsRecord.AnalogCurrent[n];
                 ProcessAnalogCurrent(n);
                 break;
-            case 4:
+            case 4:  // GENERIC
                 ActiveGenericChannel = &SettingsRecord.AnalogGeneric[n];
                 ProcessAnalogGeneric(n);
                 break;
