@@ -184,11 +184,6 @@ void ComputeRpmConstant() {
 
 std::int16_t CelsiusToFahrenheit(std::int32_t c) { return Saturate16(static_cast<std::int64_t>(c) * 18 / 10 + 32); }
 
-std::int32_t RoundTenths(std::int32_t v) {
-    const double tenth = v * 0.1;
-    return static_cast<std::int32_t>(tenth < 0 ? tenth - 0.5 : tenth + 0.5);
-}
-
 bool RotaxDirect() {
     const TEcuSettings& ecu = SettingsRecord.EcuSettings;
     return ecu.EcuType == EcuRotax && ecu.EcuConnection == EcuConnectionDirect;

@@ -9,6 +9,8 @@
 // SaveRecordsHook (except the volts records).
 #include <cstdint>
 
+#include "display/rounding.h"
+
 #include "display/inputs.h"
 
 extern std::uint32_t VoltsFilter;  // settles at 4 × the volts reading
@@ -19,8 +21,6 @@ void ComputeRpmConstant();
 
 // c × 18 / 10 + 32, truncated as the unit has always done it.
 std::int16_t CelsiusToFahrenheit(std::int32_t c);
-// v / 10 rounded half away from zero.
-std::int32_t RoundTenths(std::int32_t v);
 
 // A ROTAX 91XiS connected directly (not through the sensor unit), and the lane it is read from.
 bool RotaxDirect();
