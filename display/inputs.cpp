@@ -33,7 +33,7 @@ std::int16_t AirTemperature = 0;
 std::int16_t EcuTemperature = 0;
 std::int16_t TempChannel[TemperatureChannelCount];
 std::int16_t TempChannelC[TemperatureChannelCount];
-std::uint16_t TempTrend[TemperatureChannelCount][255];
+std::int16_t TempTrend[TemperatureChannelCount][255];
 std::int16_t LeanPeak[TemperatureChannelCount];
 std::int16_t LeanDelta[TemperatureChannelCount];
 std::int16_t LeanOrder[TemperatureChannelCount];

@@ -107,7 +107,7 @@ extern std::int16_t AirTemperature;  // UL POWER, whole degrees of EcuTempUnit
 extern std::int16_t EcuTemperature;
 extern std::int16_t TempChannel[TemperatureChannelCount];   // EGTs then CHTs in the display unit
 extern std::int16_t TempChannelC[TemperatureChannelCount];  // the same in °C
-extern std::uint16_t TempTrend[TemperatureChannelCount][255];  // 250 entries used
+extern std::int16_t TempTrend[TemperatureChannelCount][255];  // 250 entries used, signed: EGTs and CHTs go below 0
 extern std::int16_t LeanPeak[TemperatureChannelCount];
 extern std::int16_t LeanDelta[TemperatureChannelCount];
 extern std::int16_t LeanOrder[TemperatureChannelCount];

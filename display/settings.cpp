@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "display/channels.h"
+#include "display/fuel.h"
 #include "display/records.h"
 
 // The factory values below name only the fields that are not 0; every member left out of a
@@ -118,7 +120,7 @@ void LoadFactoryDefaults() {
                       .HighCaution = 5500, .AvoidHigh = 3500, .AvoidLow = 3000, .AvoidOn = 0,
                       .PulsesPerRev = 600, .Increment = 0, .Label = "ENGINE", .X = 80, .Y = 100,
                       .ArcWidth = 7};
-    // RpmConstant follows PulsesPerRev here once channel processing provides ComputeRpmConstant().
+    ComputeRpmConstant();
 
     s.Rpm2Settings = {.Mode = 2, .FullScaleRpm = 1000, .DisplayMax = 1500, .DisplayMin = 0, .LowAlarm = 100,
                       .LowAlarmOn = 1, .HighAlarm = 1200, .HighAlarmOn = 1, .LowCaution = 600,
@@ -136,8 +138,7 @@ void LoadFactoryDefaults() {
                       .InjectorPolarity = 0, .Tank1Settings = FactoryTank(), .Tank2Settings = FactoryTank(),
                       .LitreResolution = 0, .Tank1AddToRange = 1, .Tank2AddToRange = 1, .FuelPanelX = 280,
                       .FuelPanelY = 147, .Reserved284 = 95, .Reserved286 = 14};
-    // FuelSystemCode follows the fuel block here once the fuel computer provides ClassifyFuelSystem(),
-    // which may also adjust the K-factors and LitreResolution stored above.
+    ClassifyFuelSystem();  // may also adjust the K-factors and LitreResolution stored above
 
     s.FuelPressureOn = 1;
     s.FuelPressureChannel = FactoryPressureChannel();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/channels.h"
+#include "display/fuel.h"
 #include "display/records.h"
 
 namespace {
@@ -84,8 +86,8 @@ bool LoadSettingsImage(const std::uint8_t* bytes, std::size_t size) {
     std::memcpy(&SettingsRecord, bytes, SettingsRecordSize);
     SettingsRecord.Version = FirmwareVersion;
     SaveSettingsHook();
-    // The derived settings follow the loaded record here once they exist: ClassifyFuelSystem() from
-    // the fuel computer, then ComputeRpmConstant() from channel processing.
+    ClassifyFuelSystem();
+    ComputeRpmConstant();
     return true;
 }
 

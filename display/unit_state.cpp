@@ -21,6 +21,9 @@ std::uint32_t TimerPreset = 0;
 std::uint8_t TimerRunning = 0;
 std::uint8_t TimerCountsUp = 0;
 
+std::uint8_t LeanModeOn = 0;
+std::uint8_t CruiseModeOn = 0;
+
 std::uint8_t SensorLinkOk = 0;
 std::uint8_t EcuLinkOk = 0;
 std::uint8_t RotaxDataOk = 0;

@@ -45,6 +45,10 @@ extern std::uint32_t TimerPreset;
 extern std::uint8_t TimerRunning;
 extern std::uint8_t TimerCountsUp;
 
+// EGT lean find and cruise comparison, switched by their popups; never both 1.
+extern std::uint8_t LeanModeOn;
+extern std::uint8_t CruiseModeOn;
+
 // Link and card flags (1 = true) and the watchdogs that clear them.
 extern std::uint8_t SensorLinkOk;
 extern std::uint8_t EcuLinkOk;

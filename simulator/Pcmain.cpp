@@ -2,13 +2,18 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSerialPortInfo>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -17,6 +22,7 @@
 #include "display/unit_state.h"
 #include "platform/jpeg_decode.h"
 #include "simulator/frame_panel.h"
+#include "simulator/serial_receiver.h"
 #include "simulator/system_tick.h"
 
 namespace {
@@ -148,6 +154,7 @@ void TfrmMain::BuildLayout() {
     BuildEmsTab();
     BuildUlPowerTab();
     BuildRotaxTab();
+    BuildGpsTab();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -225,6 +232,7 @@ void TfrmMain::Exit1Click() {
 }
 
 void TfrmMain::FormClose() {
+    ComPort1->Close();
     runLoop_.RequestStop();
     frameTimer_->stop();
 }
@@ -249,3 +257,58 @@ void TfrmMain::Image7Click() { StoreKey(KeySoft5); }
 void TfrmMain::Image8Click() { StoreKey(KeyKnobPress); }
 void TfrmMain::Button3Click() { StoreKey(KeyKnobPlus); }
 void TfrmMain::Button4Click() { StoreKey(KeyKnobMinus); }
+
+void TfrmMain::BuildGpsTab() {
+    GroupBoxGpsSettings = new QGroupBox(QStringLiteral(" Communication Settings "), TabGps);
+    ComboBox1 = new QComboBox;
+    ComboBox1->setEditable(true);  // a typed device path, such as a pseudo-terminal, works too
+    ComboBox1->setMinimumWidth(220);
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) ComboBox1->addItem(port.systemLocation());
+    ComboBox2 = new QComboBox;
+    for (const char* baud : {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"})
+        ComboBox2->addItem(QString::fromLatin1(baud));
+    ComboBox2->setCurrentIndex(3);  // 9600
+    Button5 = new QPushButton(QStringLiteral("&Connect"));
+    Button12 = new QPushButton(QStringLiteral("&Disconnect"));
+    connect(Button5, &QPushButton::clicked, this, &TfrmMain::Button5Click);
+    connect(Button12, &QPushButton::clicked, this, &TfrmMain::Button12Click);
+    auto* settingsRow = new QHBoxLayout(GroupBoxGpsSettings);
+    for (QWidget* control : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2),
+                             static_cast<QWidget*>(Button5), static_cast<QWidget*>(Button12)})
+        settingsRow->addWidget(control);
+    settingsRow->addStretch();
+
+    GroupBoxGpsWindow = new QGroupBox(QStringLiteral(" Communcations Window "), TabGps);
+    Memo1 = new QPlainTextEdit;
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumBlockCount(MemoLines);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    (new QVBoxLayout(GroupBoxGpsWindow))->addWidget(Memo1);
+
+    auto* page = new QVBoxLayout(TabGps);
+    page->addWidget(GroupBoxGpsSettings);
+    page->addWidget(GroupBoxGpsWindow, 1);
+
+    ComPort1 = new SerialReceiver(this);
+    connect(ComPort1, &SerialReceiver::SentenceReceived, Memo1, &QPlainTextEdit::appendPlainText);
+    connect(ComPort1, &SerialReceiver::PortLost, this, [this](const QString& message) { StatusBar1->showMessage(message); });
+}
+
+void TfrmMain::Button5Click() {
+    if (ComPort1->IsConnected()) return;
+    const QString error = ComPort1->Open(ComboBox1->currentText().trimmed(), ComboBox2->currentText().toInt());
+    if (error.isEmpty()) {
+        StatusBar1->clearMessage();  // an earlier "lost" message no longer holds
+        return;
+    }
+    // Shown without stopping the window's event loop, so the unit keeps running behind it.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TfrmMain::Button12Click() {
+    if (!ComPort1->IsConnected()) return;
+    ComPort1->Close();
+    StatusBar1->clearMessage();
+}

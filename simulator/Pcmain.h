@@ -10,13 +10,17 @@
 #include "simulator/run_loop.h"
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
 class FramePanel;
+class SerialReceiver;
 
 // An invisible area over the bezel picture that reports clicks.
 class ClickArea : public QWidget {
@@ -62,6 +66,8 @@ public:
 
     const UnitRunLoop& RunLoop() const { return runLoop_; }
 
+    static constexpr int MemoLines = 500;  // the echo box keeps this many of the latest sentences
+
     // Components, named as in the window layout.
     QLabel* Image1 = nullptr;  // bezel picture
     QWidget* Panel1 = nullptr;  // holds the drawing surface
@@ -84,6 +90,15 @@ public:
     QWidget* TabRotax = nullptr;
     QWidget* TabGps = nullptr;
     QLabel* Image6 = nullptr;  // UL Power tab picture
+    // GPS tab: the serial port, its port and baud boxes, Connect, Disconnect and the echo box.
+    QGroupBox* GroupBoxGpsSettings = nullptr;
+    QComboBox* ComboBox1 = nullptr;  // port: the system's serial ports, or a typed device path
+    QComboBox* ComboBox2 = nullptr;  // baud rate
+    QPushButton* Button5 = nullptr;   // Connect
+    QPushButton* Button12 = nullptr;  // Disconnect
+    QGroupBox* GroupBoxGpsWindow = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;  // echo of the good sentences, the last MemoLines lines
+    SerialReceiver* ComPort1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -169,6 +184,8 @@ public slots:
     void Image8Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click();
+    void Button12Click();
 
     // "EMS" tab.
     void ScrollBar11Change();
@@ -230,6 +247,7 @@ protected:
 private:
     void FormCreate();
     void BuildLayout();
+    void BuildGpsTab();
     void StoreKey(std::uint8_t key);
     void StepFrame();
     void FormClose();

@@ -3,6 +3,7 @@
 // then runs it frame by frame until Off. It is a state machine stepped one frame at a time by the
 // host's idle timer, so window events are handled between frames and no event loop is ever nested.
 #include <cstdint>
+#include <ctime>
 
 #include "simulator/host_controls.h"
 
@@ -39,6 +40,14 @@ private:
     RunState state_ = RunState::Off;
     std::uint32_t startScreenFrames_ = 0;
 };
+
+// A frame's clock step: PcClock and LocalClock from the PC's time, seconds since 1970.
+void UpdateClocks(std::time_t now);
+
+// The channel processing of one frame, in its fixed order: volts, OAT, cold junction, tank levels,
+// the twelve EGT/CHT channels; RPM 1 and the fuel computer without an engine-control unit; the four
+// analog inputs by their type; MAP, fuel pressure and current when shown.
+void ProcessChannels();
 
 // The two start screens, drawn into FrameBuffer.
 void DrawStartScreen1();

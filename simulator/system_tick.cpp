@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "display/fuel.h"
 #include "display/records.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
@@ -9,6 +10,7 @@
 
 std::uint8_t BlinkCounter = 0;
 std::uint8_t SlowTickCounter = 0;
+std::uint8_t FuelBookingPhase = 0;
 
 namespace {
 
@@ -74,6 +76,10 @@ void SlowTick() {
     }
 
     if (RunTimePage == 0) AutoScan();
+
+    // The fuel computer books the fuel of 4 s at a time: every second slow tick.
+    FuelBookingPhase = FuelBookingPhase == 0 ? 1 : 0;
+    if (FuelBookingPhase == 0) FuelBookingDue = 1;
 }
 
 }  // namespace

@@ -7,5 +7,6 @@
 
 extern std::uint8_t BlinkCounter;     // events since the last BlinkPhase change (0..10)
 extern std::uint8_t SlowTickCounter;  // events since the last slow tick (0..19)
+extern std::uint8_t FuelBookingPhase;  // slow ticks since the last fuel booking (0..1)
 
 void SystemTick();

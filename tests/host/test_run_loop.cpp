@@ -1,11 +1,17 @@
 // The run loop's start-up, start screens, stop and restart, driven headlessly.
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "display/clock.h"
 #include "display/draw.h"
+#include "display/fuel.h"
 #include "display/inputs.h"
+#include "display/magnetic_model.h"
+#include "display/nmea.h"
+#include "display/nmea_mailbox.h"
 #include "display/records.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -341,4 +347,174 @@ TEST_F(RunLoopTest, SensorFaultBoxesSetAndClearTheirAlarms) {
         EXPECT_EQ(AlarmActive, 0u) << int(c.bit);
         EXPECT_EQ(AlarmAcknowledged, 0u) << int(c.bit);
     }
+}
+TEST_F(RunLoopTest, OnClearsTheSatellitesInViewAndTheFix) {
+    GpsData.SatellitesInView = 9;
+    GpsFixValid = 1;
+    MagvarCounter = 3;
+    loop.Start();
+    EXPECT_EQ(GpsData.SatellitesInView, 0);
+    EXPECT_EQ(GpsFixValid, 0);
+    EXPECT_EQ(MagvarCounter, 600);
+}
+
+TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {
+    struct Case {
+        std::time_t now;
+        std::int16_t offset;
+        DateTimeRecord pc, local;
+    };
+    const Case cases[] = {
+        // 2024-01-01 05:00:07 UTC, 13 hours behind: the evening before, in the year before.
+        {1704085207, -780, {7, 0, 5, 1, 1, 2024}, {7, 0, 16, 31, 12, 2023}},
+        // 2024-02-28 20:15:00 UTC, 5:30 ahead: leap day.
+        {1709151300, 330, {0, 15, 20, 28, 2, 2024}, {0, 45, 1, 29, 2, 2024}},
+        {0, 0, {0, 0, 0, 1, 1, 1970}, {0, 0, 0, 1, 1, 1970}},
+    };
+    StartRunning();
+    for (const Case& c : cases) {
+        host.now = c.now;
+        SettingsRecord.TimerSettings.UtcOffsetMinutes = c.offset;
+        loop.Step();
+        EXPECT_EQ(ClockSeconds, static_cast<std::uint32_t>(c.now));
+        EXPECT_EQ(LocalSeconds, static_cast<std::uint32_t>(c.now + 60 * c.offset));
+        for (const auto& [clock, want] : {std::pair{PcClock, c.pc}, std::pair{LocalClock, c.local}}) {
+            EXPECT_EQ(clock.Year, want.Year) << c.now;
+            EXPECT_EQ(clock.Month, want.Month) << c.now;
+            EXPECT_EQ(clock.Day, want.Day) << c.now;
+            EXPECT_EQ(clock.Hour, want.Hour) << c.now;
+            EXPECT_EQ(clock.Minute, want.Minute) << c.now;
+            EXPECT_EQ(clock.Second, want.Second) << c.now;
+        }
+    }
+}
+
+TEST_F(RunLoopTest, AFrameDecodesTheFullMailboxesAndHandsThemBack) {
+    // Filled while the unit is off: decoded in the first frame after On.
+    const char gga[] = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+    std::memcpy(GgaSentence, gga, sizeof gga);
+    GgaReady = 1;
+    GpsData.AltitudeMetres = 0;
+    StartRunning();
+    EXPECT_EQ(GgaReady.load(), 1);
+    loop.Step();
+    EXPECT_EQ(GpsData.AltitudeMetres, 545);
+    EXPECT_EQ(GgaReady.load(), 0);
+}
+
+TEST_F(RunLoopTest, TheMagneticVariationIsRefreshedWhileAFixHoldsOnceTheCounterPassesSixHundred) {
+    StartRunning();
+    GpsData.Latitude = 0;
+    GpsData.Longitude = 120;
+    GpsData.AltitudeMetres = 0;
+    host.now = 1577836800;  // 2020-01-01
+    MagneticVariation = 0;
+
+    GpsFixValid = 1;
+    loop.Step();  // 600: not yet
+    EXPECT_EQ(MagneticVariation, 0.0);
+    EXPECT_EQ(MagvarCounter, 600);
+
+    GpsFixValid = 0;
+    MagvarCounter = 601;
+    loop.Step();  // no fix
+    EXPECT_EQ(MagneticVariation, 0.0);
+
+    GpsFixValid = 1;
+    loop.Step();
+    EXPECT_EQ(MagvarCounter, 0);
+    EXPECT_NEAR(MagneticVariation, 0.16, 0.005);  // the model's value at 0 N 120 E for 2020.0
+}
+
+// ---- Channel processing in the loop ----
+
+TEST_F(RunLoopTest, StartUpEndsWithTheDerivedSettingsTheRpmPeriodAndTheFlowPeriod) {
+    std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 7u);
+    loop.Start();
+    // A settings change during the start screens is followed at their end.
+    SettingsRecord.Rpm1Settings.PulsesPerRev = 100;
+    SettingsRecord.FuelSettings.Flow1On = 0;
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(RpmConstant, 600 * 15586);
+    EXPECT_EQ(FuelSystemCode, 2);  // no flow, tank 1 SENDER
+    EXPECT_EQ(SensorUnitData.Rpm1Period, 4321);
+    for (std::uint32_t period : FlowPeriod) EXPECT_EQ(period, 10000u);
+}
+
+TEST_F(RunLoopTest, EveryFrameProcessesTheChannelsBeforeTheScreen) {
+    StartRunning();
+    static std::uint16_t voltsSeenByScreen;
+    CurrentScreen = [] { voltsSeenByScreen = Volts; };
+    SensorUnitData.MapRaw = 165;
+    loop.Step();
+    EXPECT_EQ(Rpm1, 1558600 / 4321);
+    EXPECT_EQ(Oat, 2980 * 1612 / 10000 - 273);
+    EXPECT_GT(Volts, 0);
+    EXPECT_EQ(voltsSeenByScreen, Volts);
+    EXPECT_EQ(MapAdc, 0);  // MAP is not shown at factory settings
+    SettingsRecord.MapSettings.On = 1;
+    loop.Step();
+    EXPECT_EQ(MapAdc, 165);
+}
+
+TEST_F(RunLoopTest, NoAlarmDuringTheHoldOffHoweverFarAValueIsOut) {
+    host.voltsSlider = 4000;  // 35 V
+    StartRunning();
+    for (int i = 0; i < 20; ++i) loop.Step();
+    EXPECT_EQ(AlarmActive, 0u);
+    AlarmHoldoff = 0;
+    loop.Step();
+    EXPECT_NE(AlarmActive & 1u << AlarmBitVolts, 0u);
+}
+
+TEST_F(RunLoopTest, AnEngineControlUnitTakesOverRpmAndFuel) {
+    StartRunning();
+    AlarmHoldoff = 0;
+    SettingsRecord.EcuSettings.EcuType = 1;  // ROTAX 91XiS
+    Rpm1 = 0;
+    SensorUnitData.FlowPulses1 = 100;
+    loop.Step();
+    EXPECT_EQ(Rpm1, 0);
+    EXPECT_EQ(FuelFlow1, 0);
+
+    SettingsRecord.EcuSettings.EcuType = 2;  // UL POWER: inputs 1 and 2 and fuel pressure rest
+    SensorUnitData.AnalogRaw1 = 1234;
+    SensorUnitData.AnalogRaw3 = 1500;
+    AlarmActive = AlarmAcknowledged = 1u << AlarmBitFuelPressure;
+    loop.Step();
+    EXPECT_EQ(AnalogAdc[0], 0);
+    EXPECT_EQ(AnalogAdc[2], 1500);
+    EXPECT_EQ(AlarmActive & 1u << AlarmBitFuelPressure, 0u);
+    EXPECT_EQ(AlarmAcknowledged, 0u);
+}
+
+TEST_F(RunLoopTest, InputsThatAreOffHaveTheirAlarmBitsClearedEveryFrame) {
+    StartRunning();
+    SettingsRecord.AnalogInputTypes[3] = 0;
+    SettingsRecord.CurrentOn = 0;
+    const std::uint32_t bits = 1u << (AlarmBitAnalogInput1 + 3) | 1u << AlarmBitCurrent;
+    AlarmActive = AlarmAcknowledged = bits;
+    loop.Step();  // during the hold-off too
+    EXPECT_EQ(AlarmActive & bits, 0u);
+    EXPECT_EQ(AlarmAcknowledged & bits, 0u);
+}
+
+TEST_F(RunLoopTest, EachAnalogInputIsProcessedAsItsType) {
+    StartRunning();
+    // Factory: input 1 temperature (VDO 150°C), inputs 2 and 3 pressure, input 4 generic.
+    SensorUnitData.AnalogRaw1 = 163;   // 100 °C
+    SensorUnitData.AnalogRaw2 = 334;   // 4.0 bar on input 2's tables
+    SensorUnitData.AnalogRaw3 = 232;   // 4.0 bar
+    SensorUnitData.AnalogRaw4 = 4095;  // 100 %
+    loop.Step();
+    EXPECT_EQ(AuxTemperature[0], 100);
+    EXPECT_EQ(AuxPressure[1], 40);
+    EXPECT_EQ(AuxPressure[2], 40);
+    EXPECT_EQ(AuxGeneric[3], 100);
+
+    SettingsRecord.AnalogInputTypes[3] = 3;  // current
+    SensorUnitData.AnalogRaw4 = 2048;
+    loop.Step();
+    EXPECT_EQ(AuxCurrent[3], 0);
 }

@@ -1,4 +1,5 @@
 // The 100 ms system tick: blink phase, slow tick countdowns, watchdogs and the user timer.
+#include "display/fuel.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
 #include "simulator/run_loop.h"
@@ -21,6 +22,8 @@ protected:
         TopBarCycle = 0;
         TimerRunning = TimerCountsUp = 0;
         TimerValue = 0;
+        FuelBookingPhase = 0;
+        FuelBookingDue = 0;
     }
     static void Events(int n) {
         for (int i = 0; i < n; ++i) SystemTick();
@@ -172,4 +175,16 @@ TEST_F(SystemTickTest, HoldOffEndReseedsTheMinMaxRecordsOnce) {
     Events(20);
     EXPECT_EQ(AlarmHoldoff, 0);
     EXPECT_EQ(MinMaxRecords.VoltsMin, 124);
+}
+
+TEST_F(SystemTickTest, FuelIsDueForBookingEveryFourSeconds) {
+    std::vector<int> due;
+    for (int event = 1; event <= 160; ++event) {
+        SystemTick();
+        if (FuelBookingDue != 0) {
+            due.push_back(event);
+            FuelBookingDue = 0;  // taken by the next frame of the fuel computer
+        }
+    }
+    EXPECT_EQ(due, (std::vector<int>{40, 80, 120, 160}));
 }

@@ -81,20 +81,24 @@ TEST_F(WindowTest, OnShowsTheStartScreensAndAClickEndsOneEarly) {
     EXPECT_EQ(window->RunLoop().State(), RunState::StartScreen1);
     QTest::qWait(50);
     QTest::mouseClick(window->Image2, Qt::LeftButton);
-    QTRY_COMPARE(window->RunLoop().State(), RunState::StartScreen2);
-    QTest::qWait(50);
-    testsupport::SaveScreen("simulator_start_screen_2_frame");
-    // What the X server shows, the panel's own native OpenGL window included.
-    const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
+
+    // What the X server shows, the panel's own native OpenGL window included: the red maintenance
+    // box, and black where colour 0 is not drawn, never the bezel behind the panel.
+    const QPoint boxPixel(34 + 240, window->menuBar()->height() + 65 + 160);
+    const QPoint blackPixel(34 + 5, window->menuBar()->height() + 65 + 5);
+    QImage shot;
+    const bool shown = QTest::qWaitFor([&] {
+        shot = window->screen()->grabWindow(window->winId()).toImage();
+        const QColor box = shot.pixelColor(boxPixel);
+        return box.red() > 200 && box.green() < 60 && shot.pixelColor(blackPixel) == QColor(Qt::black);
+    });
     shot.save(QString::fromStdString(testsupport::ScreensDir() + "/simulator_window.png"));
-    // The red maintenance box shows through the OpenGL panel.
-    const QColor inside = shot.pixelColor(34 + 240, window->menuBar()->height() + 65 + 160);
-    EXPECT_GT(inside.red(), 200);
-    EXPECT_LT(inside.green(), 60);
-    // Colour 0 is not drawn, but the panel's own black shows there, never the bezel behind it.
-    EXPECT_EQ(shot.pixelColor(34 + 5, window->menuBar()->height() + 65 + 5), QColor(Qt::black));
+    EXPECT_TRUE(shown) << "box " << shot.pixelColor(boxPixel).name().toStdString() << ", background "
+                       << shot.pixelColor(blackPixel).name().toStdString();
 
     QTest::mouseClick(window->Button2, Qt::LeftButton);  // Off does not shorten the start screens
+    EXPECT_EQ(window->RunLoop().State(), RunState::StartScreen2);
     QTest::mouseClick(window->Image3, Qt::LeftButton);
-    QTRY_COMPARE(window->RunLoop().State(), RunState::Off);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
 }
