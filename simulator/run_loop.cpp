@@ -15,6 +15,7 @@
 #include "display/nmea.h"
 #include "display/picture.h"
 #include "display/records.h"
+#include "display/runtime_screen.h"
 #include "display/senders.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -80,6 +81,7 @@ void UnitRunLoop::Start() {
     GpsFixValid = 0;
     MagvarCounter = 600;
     SdCardPresent = 1;
+    CurrentScreen = RunTimeScreen;
 
     ClearBackground();
     LoadBackgroundImage(0, 0, MakeCardPath("SDCARD\\SPLASH.RLP").text);

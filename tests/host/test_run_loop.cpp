@@ -13,6 +13,7 @@
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/records.h"
+#include "display/runtime_screen.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
@@ -188,6 +189,7 @@ TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
     EXPECT_NE(std::find(calls.begin() + 2, calls.end(), DeviceHook::Startup3), calls.end());
     EXPECT_EQ(RunTimePage, 0);
     EXPECT_EQ(SdCardPresent, 1);
+    EXPECT_EQ(CurrentScreen, RunTimeScreen);
 }
 
 TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "display/inputs.h"
+#include "display/runtime_screen.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
@@ -44,10 +45,10 @@ protected:
     void RunUnit() {
         QTest::mouseClick(window->Button1, Qt::LeftButton);
         for (RunState screen : {RunState::StartScreen1, RunState::StartScreen2}) {
-            QTRY_COMPARE(window->RunLoop().State(), screen);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == screen; }));
             QTest::mouseClick(window->Image2, Qt::LeftButton);
         }
-        QTRY_COMPARE(window->RunLoop().State(), RunState::Running);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
     }
 
     std::unique_ptr<TfrmMain> window;
@@ -221,28 +222,39 @@ TEST_F(InputTabsTest, OnCopiesTheOatVoltsAndRpmSliders) {
     EXPECT_EQ(SensorUnitData.VoltsRaw, 3100);
     EXPECT_EQ(SensorUnitData.Rpm1Period, 31000);
     EXPECT_EQ(window->Label48->text(), "31000");
+    EXPECT_EQ(CurrentScreen, RunTimeScreen);
 }
 
 TEST_F(InputTabsTest, CheckBoxesChangeTheUnitsFlagsInTheNextFrame) {
     RunUnit();
-    QTRY_COMPARE(SensorLinkOk, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorLinkOk == 1; }));
     window->CheckBox4->setChecked(false);
-    QTRY_COMPARE(SensorLinkOk, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorLinkOk == 0; }));
     window->CheckBox3->setChecked(false);
-    QTRY_COMPARE(SdCardMounted, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SdCardMounted == 0; }));
     EXPECT_EQ(SdCardPresent, 0);
     window->CheckBox72->setChecked(true);
-    QTRY_COMPARE(RotaxDataOk, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RotaxDataOk == 1; }));
     window->RotaxStatusBoxes[0][2]->setChecked(true);  // "Throttle Pos"
     window->ScrollBar111->setValue(3);
-    QTRY_COMPARE(SensorUnitData.RotaxSensorStatusA, 1u << 8);
-    QTRY_COMPARE(SensorUnitData.RotaxEngineStatus, 3u << 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorUnitData.RotaxSensorStatusA == 1u << 8; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorUnitData.RotaxEngineStatus == 3u << 8; }));
 
     SettingsRecord.EcuSettings.EcuType = 2;
     window->CheckBox2->setChecked(true);
     window->CheckBox11->setChecked(true);
-    QTRY_COMPARE(UlPowerData.UlPowerStatus, 4);
-    QTRY_COMPARE(EcuLinkOk, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return UlPowerData.UlPowerStatus == 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EcuLinkOk == 1; }));
+    window->Button2->click();
+}
+
+TEST_F(InputTabsTest, ABezelClickPagesTheRunTimeScreen) {
+    RunUnit();
+    EXPECT_EQ(RunTimePage, PageMain);
+    QTest::mouseClick(window->Image7, Qt::LeftButton);  // soft key 5: the GPS page at factory settings
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RunTimePage == PageGps; }));
+    QTest::mouseClick(window->Image2, Qt::LeftButton);  // soft key 1: back
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RunTimePage == PageMain; }));
     window->Button2->click();
 }
 

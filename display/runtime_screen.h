@@ -1,0 +1,48 @@
+#pragma once
+// The run-time screen: the screen the unit shows while flying. Each frame it composes the current
+// page, lays the first unacknowledged alarm and an open popup over it, then pages with the soft
+// keys. Also the info page's composer and the card prompt.
+#include <cstdint>
+
+// Pages of RunTimeScreen, in the order the soft keys step through them.
+enum : std::uint8_t {
+    PageMain = 0,
+    PageEcuStatus = 1,
+    PageEcuFaults = 2,
+    PageGps = 3,
+    PageInfo = 4,
+};
+constexpr std::uint8_t RunTimePageCount = 5;
+
+// EGT/CHT view of the main page, cycled by soft key 2: 0 bar graph, 1 EGT trend, 2 CHT trend.
+extern std::uint8_t TempView;
+
+// Page of the ECU fault list shown and the number of its pages (set by that page every frame).
+extern std::uint8_t EcuFaultPage;
+extern std::uint8_t EcuFaultPageCount;
+
+// What the info page shows, loaded by the info browser: 0 nothing, 1 the picture in
+// BackgroundBuffer, 2 the checklist.
+extern std::uint8_t InfoViewerMode;
+constexpr std::uint8_t ChecklistMaxLines = 30;
+constexpr std::uint8_t ChecklistLineLength = 60;
+extern char ChecklistLines[ChecklistMaxLines][ChecklistLineLength + 1];
+extern std::uint8_t ChecklistLineCount;
+extern std::uint8_t ChecklistSelectedLine;
+
+// The screen handler of the run-time pages.
+void RunTimeScreen();
+
+// Move RunTimePage to the nearest enabled page at or before (after) it, wrapping over the five
+// pages. Pages 0 and 4 are always enabled, 1 and 2 with a ROTAX 91XiS engine-control unit, 3 with
+// the GPS on.
+void SelectPreviousPage();
+void SelectNextPage();
+
+// "INSERT" / "SD CARD"; any key goes back to ReturnScreen.
+void InsertSdCardScreen();
+
+// Page 4: the loaded picture or checklist, or "INFORMATION" / "DISPLAY" without a card or content.
+void DrawInfoPage();
+// The checklist, scrolled so that the selected line stays visible.
+void DrawInfoText();
