@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "display/channels.h"
 #include "display/inputs.h"
 #include "simulator/Pcmain.h"
 #include "simulator/input_controls.h"
@@ -58,14 +59,37 @@ void TfrmMain::BuildUlPowerTab() {
     for (const auto& [slider, handler] : handlers) connect(slider, &QScrollBar::valueChanged, this, handler);
 }
 
-void TfrmMain::ScrollBar37Change() { UlPowerData.UlFuelFlow = static_cast<std::uint16_t>(ShowPosition(ScrollBar37)); }
-void TfrmMain::ScrollBar39Change() { UlPowerData.UlRpm = static_cast<std::uint16_t>(ShowPosition(ScrollBar39)); }
+// Each value is converted at once, whether or not the unit runs and whatever its ECU type.
+
+void TfrmMain::ScrollBar37Change() {
+    UlPowerData.UlFuelFlow = static_cast<std::uint16_t>(ShowPosition(ScrollBar37));
+    ProcessFuelFlowDirect();
+}
+void TfrmMain::ScrollBar39Change() {
+    UlPowerData.UlRpm = static_cast<std::uint16_t>(ShowPosition(ScrollBar39));
+    ProcessRpmDirect();
+}
 void TfrmMain::ScrollBar40Change() { UlPowerData.UlThrottle = static_cast<std::uint16_t>(ShowPosition(ScrollBar40)); }
-void TfrmMain::ScrollBar41Change() { UlPowerData.UlAirTemp = static_cast<std::int16_t>(ShowPosition(ScrollBar41)); }
-void TfrmMain::ScrollBar42Change() { UlPowerData.UlOilPressure = static_cast<std::int16_t>(ShowPosition(ScrollBar42)); }
-void TfrmMain::ScrollBar43Change() { UlPowerData.UlOilTemp = static_cast<std::int16_t>(ShowPosition(ScrollBar43)); }
-void TfrmMain::ScrollBar44Change() { UlPowerData.UlFuelPressure = static_cast<std::int16_t>(ShowPosition(ScrollBar44)); }
-void TfrmMain::ScrollBar45Change() { UlPowerData.UlEcuTemp = static_cast<std::int16_t>(ShowPosition(ScrollBar45)); }
+void TfrmMain::ScrollBar41Change() {
+    UlPowerData.UlAirTemp = static_cast<std::int16_t>(ShowPosition(ScrollBar41));
+    ProcessAirTemperatureDirect();
+}
+void TfrmMain::ScrollBar42Change() {
+    UlPowerData.UlOilPressure = static_cast<std::int16_t>(ShowPosition(ScrollBar42));
+    ProcessOilPressureDirect();
+}
+void TfrmMain::ScrollBar43Change() {
+    UlPowerData.UlOilTemp = static_cast<std::int16_t>(ShowPosition(ScrollBar43));
+    ProcessOilTemperatureDirect();
+}
+void TfrmMain::ScrollBar44Change() {
+    UlPowerData.UlFuelPressure = static_cast<std::int16_t>(ShowPosition(ScrollBar44));
+    ProcessFuelPressureDirect();
+}
+void TfrmMain::ScrollBar45Change() {
+    UlPowerData.UlEcuTemp = static_cast<std::int16_t>(ShowPosition(ScrollBar45));
+    ProcessEcuTemperatureDirect();
+}
 void TfrmMain::ScrollBar46Change() {
     UlPowerData.UlBatteryVolts = static_cast<std::uint16_t>(ShowPosition(ScrollBar46));
 }

@@ -175,6 +175,28 @@ TEST_F(InputTabsTest, MovingASliderWritesItsRawFieldAndLabelAtOnce) {
     }
 }
 
+TEST_F(InputTabsTest, UlPowerSlidersConvertTheirValueAtOnceWhileTheUnitIsOff) {
+    // Factory settings: no ECU, unit off; the converters run anyway.
+    AlarmHoldoff = 5;
+    Slider("ScrollBar45")->setValue(350);
+    EXPECT_EQ(EcuTemperature, 35);
+    Slider("ScrollBar41")->setValue(1999);
+    EXPECT_EQ(AirTemperature, 199);
+    Slider("ScrollBar39")->setValue(55);
+    EXPECT_EQ(Rpm1, 55);
+    Slider("ScrollBar37")->setValue(456);
+    EXPECT_EQ(FuelFlow1, 456);
+    Slider("ScrollBar43")->setValue(900);
+    EXPECT_EQ(AuxTemperature[0], 90);
+    Slider("ScrollBar42")->setValue(44);  // 0.1 bar, and the oil-pressure input shows 0.1 bar
+    EXPECT_EQ(AuxPressure[1], 44);
+    Slider("ScrollBar44")->setValue(33);
+    SettingsRecord.FuelPressureChannel.Unit = 0;
+    Slider("ScrollBar44")->setValue(34);
+    EXPECT_EQ(FuelPressure, 34);
+    AlarmHoldoff = 0;
+}
+
 TEST_F(InputTabsTest, TheRotorSliderGivesRpm2AndItsPercentage) {
     SettingsRecord.Rpm2Settings.FullScaleRpm = 1000;
     Slider("ScrollBar34")->setValue(1500);
