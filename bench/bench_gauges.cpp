@@ -55,7 +55,9 @@ void RunGauge(benchmark::State& state, Draw draw) {
 const TSettingsRecord& S = SettingsRecord;
 
 void BM_VoltsGaugeH(benchmark::State& state) {
-    RunGauge(state, [] { DrawVoltsGaugeH(S.VoltsSettings.X, S.VoltsSettings.Y, S.VoltsSettings.Width, S.VoltsSettings.Height); });
+    RunGauge(state, [] {
+        DrawVoltsGaugeH(S.VoltsSettings.X, S.VoltsSettings.Y, S.VoltsSettings.Width, S.VoltsSettings.Height);
+    });
 }
 BENCHMARK(BM_VoltsGaugeH);
 

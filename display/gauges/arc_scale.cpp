@@ -33,7 +33,8 @@ void DrawArcZones(std::uint16_t cx, std::uint16_t cy, std::uint16_t width, std::
 }
 
 std::uint16_t NeedleAngle(double angle, std::uint16_t start, std::uint16_t sweep) {
-    return static_cast<std::uint16_t>(std::clamp(angle, static_cast<double>(start), static_cast<double>(start) + sweep));
+    const auto first = static_cast<double>(start);
+    return static_cast<std::uint16_t>(std::clamp(angle, first, first + sweep));
 }
 
 DialPoint PointOnDial(std::uint16_t cx, std::uint16_t cy, std::uint16_t angle, std::uint16_t r, bool mirrored) {

@@ -25,13 +25,11 @@ void CopyText(char (&out)[8], const char* text) {
     std::snprintf(out, sizeof out, "%s", text);
 }
 
-// With a UL POWER engine-control unit, slot 0's temperature and slot 1's pressure (oil temperature
-// and pressure) come from that unit; every other gauge follows the sensor unit.
+// Slot 0's temperature and slot 1's pressure are the oil channels that a UL POWER engine-control unit
+// delivers; every other gauge follows the sensor unit.
 bool LinkLost(std::uint8_t slot, std::uint8_t type) {
-    constexpr std::uint8_t UlPower = 2;
-    const bool fromEcu = SettingsRecord.EcuSettings.EcuType == UlPower &&
-                         ((type == TypeTemperature && slot == 0) || (type == TypePressure && slot == 1));
-    return fromEcu ? EcuLinkOk == 0 : SensorLinkOk == 0;
+    const bool oilChannel = (type == TypeTemperature && slot == 0) || (type == TypePressure && slot == 1);
+    return oilChannel ? UlPowerOrSensorLinkLost() : SensorLinkOk == 0;
 }
 
 // False for a slot or type that has no gauge.

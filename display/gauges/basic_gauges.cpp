@@ -45,11 +45,6 @@ TGaugeParams OatParams(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::u
 
 // ---- Fuel pressure ----
 
-// The fuel pressure comes from the UL POWER engine-control unit when that is fitted.
-bool FuelPressureLinkLost() {
-    return SettingsRecord.EcuSettings.EcuType == UlPower ? EcuLinkOk == 0 : SensorLinkOk == 0;
-}
-
 struct FuelPressureGauge {
     TGaugeParams params;
     char value[ValueTextSize];
@@ -121,12 +116,12 @@ void DrawOatText() {
 void DrawFuelPressureGaugeH1(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::uint16_t h) {
     const FuelPressureGauge gauge = FuelPressureReading(x, y, w, h);
     DrawHorizontalBarGauge(gauge.params, {gauge.value, gauge.unit, "FP"}, {25, 2, 6, LabelOrder::BeforeValue},
-                           FuelPressureLinkLost());
+                           UlPowerOrSensorLinkLost());
 }
 
 void DrawFuelPressureGaugeV(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::uint16_t h) {
     const FuelPressureGauge gauge = FuelPressureReading(x, y, w, h);
-    DrawVerticalBarGauge(gauge.params, {gauge.value, gauge.unit, "FP"}, FuelPressureLinkLost());
+    DrawVerticalBarGauge(gauge.params, {gauge.value, gauge.unit, "FP"}, UlPowerOrSensorLinkLost());
 }
 
 void DrawFuelPressureGaugeH2(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::uint16_t h,
@@ -136,15 +131,15 @@ void DrawFuelPressureGaugeH2(std::uint16_t x, std::uint16_t y, std::uint16_t w, 
     GaugeParams = gauge.params;
     DrawHBarGauge();
 
-    const auto at = [](std::uint16_t origin, int delta) { return static_cast<std::uint16_t>(origin + delta); };
-    if (showLabel == 1) DrawString(at(x, -32), at(y, -3), "FP", 8, AlignLeft, ColourSilver);
-    DrawGaugeValue(at(x, w + 15), at(y, -5), gauge.value, 9, AlignLeft, state, {2, 0, at(y, -4), at(y, 11)});
-    DrawString(at(x, w + 50), at(y, -3), gauge.unit, 8, AlignLeft, ColourSilver);
+    if (showLabel == 1) DrawString(Shift(x, -32), Shift(y, -3), "FP", 8, AlignLeft, ColourSilver);
+    DrawGaugeValue(Shift(x, w + 15), Shift(y, -5), gauge.value, 9, AlignLeft, state,
+                   {2, 0, Shift(y, -4), Shift(y, 11)});
+    DrawString(Shift(x, w + 50), Shift(y, -3), gauge.unit, 8, AlignLeft, ColourSilver);
 
-    if (!FuelPressureLinkLost()) return;
+    if (!UlPowerOrSensorLinkLost()) return;
     // The cross reaches one row higher when the engine-control unit's link is the lost one.
     const int top = SettingsRecord.EcuSettings.EcuType == UlPower ? -4 : -3;
-    DrawLostLinkCross(at(x, -30), at(y, top), at(x, w + 70), at(y, h + 3));
+    DrawLostLinkCross(Shift(x, -30), Shift(y, top), Shift(x, w + 70), Shift(y, h + 3));
 }
 
 void DrawCurrentGaugeH(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::uint16_t h) {

@@ -33,7 +33,7 @@ void DrawLostLinkCross(std::uint16_t left, std::uint16_t top, std::uint16_t righ
     DrawThickLine(left, bottom, right, top, ColourRed);
 }
 
-bool Rpm1LinkLost() {
+bool UlPowerOrSensorLinkLost() {
     constexpr std::uint8_t UlPower = 2;
     return SettingsRecord.EcuSettings.EcuType == UlPower ? EcuLinkOk == 0 : SensorLinkOk == 0;
 }

@@ -6,6 +6,12 @@
 
 #include "display/value_format.h"
 
+// A screen coordinate moved by delta: coordinates are 16-bit and wrap, so a point one left of column 0
+// lands at 65535 and is dropped by the primitives' bounds.
+constexpr std::uint16_t Shift(std::uint16_t origin, std::int64_t delta) {
+    return static_cast<std::uint16_t>(origin + delta);
+}
+
 // Alarm goes before caution, caution before the RPM avoid band.
 enum class ValueState : std::uint8_t { Normal, Alarm, Caution, Avoid };
 
@@ -37,8 +43,9 @@ void DrawGaugeValue(std::uint16_t x, std::uint16_t y, const char* text, std::uin
 // then bottom-left to top-right.
 void DrawLostLinkCross(std::uint16_t left, std::uint16_t top, std::uint16_t right, std::uint16_t bottom);
 
-// RPM 1 comes from the UL POWER engine-control unit when that is fitted, else from the sensor unit.
-bool Rpm1LinkLost();
+// The link of a value that the UL POWER engine-control unit delivers when that unit is fitted (RPM 1,
+// fuel pressure, its oil temperature and pressure) and the sensor unit otherwise.
+bool UlPowerOrSensorLinkLost();
 
 // "%d" of a pressure in psi (unit 1); bar and psi in tenths show one decimal.
 void FormatPressureValue(char (&out)[ValueTextSize], std::int16_t value, std::uint8_t unit);

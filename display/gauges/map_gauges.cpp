@@ -12,8 +12,6 @@
 
 namespace {
 
-std::uint16_t Move(std::uint16_t origin, int delta) { return static_cast<std::uint16_t>(origin + delta); }
-
 ValueState MapState() {
     const TMapSettings& s = SettingsRecord.MapSettings;
     return ClassifyValue(Map, s.LowAlarm, s.HighAlarm, s.LowCaution, s.HighCaution);
@@ -34,21 +32,22 @@ void DrawMapGauge(std::uint16_t x, std::uint16_t y, std::uint16_t radius, std::u
 
     char value[ValueTextSize];
     FormatMapValue(value, Map);
-    DrawGaugeValue(Move(x, 15), Move(y, -15), value, 16, AlignCentre, MapState(), {2, 1, Move(y, -12), Move(y, 13)});
+    DrawGaugeValue(Shift(x, 15), Shift(y, -15), value, 16, AlignCentre, MapState(),
+                   {2, 1, Shift(y, -12), Shift(y, 13)});
 
     char caption[16];
     std::snprintf(caption, sizeof caption, "MAP  %s", OptionText(MapUnitTexts, s.Unit));
-    DrawString(Move(x, 15), Move(y, 25), caption, 8, AlignCentre, ColourSilver);
+    DrawString(Shift(x, 15), Shift(y, 25), caption, 8, AlignCentre, ColourSilver);
 
-    if (SensorLinkOk == 0) DrawLostLinkCross(Move(x, -50), Move(y, -60), Move(x, 50), Move(y, 40));
+    if (SensorLinkOk == 0) DrawLostLinkCross(Shift(x, -50), Shift(y, -60), Shift(x, 50), Shift(y, 40));
 }
 
 void DrawMapCompact(std::uint16_t x, std::uint16_t y) {
     DrawString(x, y, "MAP", 8, AlignLeft, ColourSilver);
     char value[ValueTextSize];
     FormatMapValue(value, Map);
-    DrawGaugeValue(Move(x, 35), Move(y, 13), value, 12, AlignCentre, MapState(), {2, 0, Move(y, 15), Move(y, 34)});
-    DrawString(Move(x, 42), y, OptionText(MapUnitTexts, SettingsRecord.MapSettings.Unit), 8, AlignLeft,
+    DrawGaugeValue(Shift(x, 35), Shift(y, 13), value, 12, AlignCentre, MapState(), {2, 0, Shift(y, 15), Shift(y, 34)});
+    DrawString(Shift(x, 42), y, OptionText(MapUnitTexts, SettingsRecord.MapSettings.Unit), 8, AlignLeft,
                ColourSilver);
-    if (SensorLinkOk == 0) DrawLostLinkCross(x, Move(y, 2), Move(x, 70), Move(y, 33));
+    if (SensorLinkOk == 0) DrawLostLinkCross(x, Shift(y, 2), Shift(x, 70), Shift(y, 33));
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::uint16_t Move(std::uint16_t origin, int delta) { return static_cast<std::uint16_t>(origin + delta); }
-
 // One channel's settings and values, taken together for a dial or readout.
 struct RpmChannel {
     std::uint8_t mode;  // 0 RPM; any other value shows the percent
@@ -39,7 +37,7 @@ RpmChannel MakeChannel(const Settings& s, std::int32_t rpm, std::int32_t percent
 }
 
 RpmChannel Rpm1Channel() {
-    return MakeChannel(SettingsRecord.Rpm1Settings, Rpm1, Rpm1Percent, Rpm1LinkLost(), ColourRed);
+    return MakeChannel(SettingsRecord.Rpm1Settings, Rpm1, Rpm1Percent, UlPowerOrSensorLinkLost(), ColourRed);
 }
 
 // RPM 2 always comes from the sensor unit.
@@ -75,12 +73,12 @@ std::uint16_t RpmNeedleAngle(const RpmChannel& c, std::uint16_t start, std::uint
 }
 
 void DrawReadout(std::uint16_t x, std::uint16_t y, const RpmChannel& c) {
-    DrawString(x, Move(y, -42), c.label.data(), 8, AlignCentre, ColourSilver);
-    DrawString(x, Move(y, -28), RpmUnit(c), 8, AlignCentre, ColourSilver);
+    DrawString(x, Shift(y, -42), c.label.data(), 8, AlignCentre, ColourSilver);
+    DrawString(x, Shift(y, -28), RpmUnit(c), 8, AlignCentre, ColourSilver);
     char value[ValueTextSize];
     FormatRpmValue(value, c);
-    DrawGaugeValue(x, y, value, 16, AlignCentre, RpmState(c), {1, 0, Move(y, 2), Move(y, 29)});
-    if (c.linkLost) DrawLostLinkCross(Move(x, -45), Move(y, -40), Move(x, 45), Move(y, 60));
+    DrawGaugeValue(x, y, value, 16, AlignCentre, RpmState(c), {1, 0, Shift(y, 2), Shift(y, 29)});
+    if (c.linkLost) DrawLostLinkCross(Shift(x, -45), Shift(y, -40), Shift(x, 45), Shift(y, 60));
 }
 
 // ---- ARCS face: 120 degrees from lower left over left to upper left, the left dial mirrored ----
@@ -91,8 +89,8 @@ void DrawArcsDial(std::uint16_t cx, std::uint16_t cy, const RpmChannel& c, bool 
     const double span = static_cast<double>(ScaleSpan(c.displayMax, c.displayMin));
     DrawArcZones(cx, cy, 7, 60, RpmZones(c, Start, Sweep, span / Sweep), mirrored);
     const std::uint16_t angle = RpmNeedleAngle(c, Start, Sweep);
-    for (const std::uint16_t row : {cy, Move(cy, -1)}) DrawNeedle(cx, row, angle, 35, 53, ColourWhite, mirrored);
-    for (const std::uint16_t row : {cy, Move(cy, -1)}) DrawNeedle(cx, row, angle, 53, 60, ColourBlack, mirrored);
+    for (const std::uint16_t row : {cy, Shift(cy, -1)}) DrawNeedle(cx, row, angle, 35, 53, ColourWhite, mirrored);
+    for (const std::uint16_t row : {cy, Shift(cy, -1)}) DrawNeedle(cx, row, angle, 53, 60, ColourBlack, mirrored);
 }
 
 // ---- CLASSIC face: a fixed percent scale from 55 % at 140 degrees to 116 % at 230 degrees ----
@@ -131,12 +129,12 @@ constexpr Run LeftColumns[] = {{78, 36, 48}, {77, 37, 48}, {76, 38, 48}, {75, 38
 
 template <std::size_t N>
 void DrawRows(std::uint16_t x, std::uint16_t y, const Run (&runs)[N], std::uint8_t colour) {
-    for (const Run& r : runs) DrawHLine(Move(x, r.first), Move(x, r.last), Move(y, r.line), colour);
+    for (const Run& r : runs) DrawHLine(Shift(x, r.first), Shift(x, r.last), Shift(y, r.line), colour);
 }
 
 template <std::size_t N>
 void DrawColumns(std::uint16_t x, std::uint16_t y, const Run (&runs)[N], std::uint8_t colour) {
-    for (const Run& r : runs) DrawVLine(Move(y, r.first), Move(y, r.last), Move(x, r.line), colour);
+    for (const Run& r : runs) DrawVLine(Shift(y, r.first), Shift(y, r.last), Shift(x, r.line), colour);
 }
 
 // The two-coloured emblem between the classic dials: each wing and side piece in the colour of the
@@ -146,8 +144,8 @@ void DrawClassicEmblem(std::uint16_t x, std::uint16_t y, std::uint8_t leftColour
     DrawRows(x, y, RightWingRows, rightColour);
     DrawRows(x, y, GreenRows, ColourGreen);
     DrawRows(x, y, YellowRows, ColourYellow);
-    DrawVLine(Move(y, 36), Move(y, 48), Move(x, 79), ColourGrey);
-    DrawHLine(Move(x, 78), Move(x, 81), Move(y, 48), ColourGrey);
+    DrawVLine(Shift(y, 36), Shift(y, 48), Shift(x, 79), ColourGrey);
+    DrawHLine(Shift(x, 78), Shift(x, 81), Shift(y, 48), ColourGrey);
     DrawColumns(x, y, RightColumns, rightColour);
     DrawColumns(x, y, LeftColumns, leftColour);
 }
@@ -171,7 +169,7 @@ constexpr ScaleNumber ScaleNumbers[] = {{"110", 32, 108, 20}, {"100", 40, 100, 3
 // A grey one-pixel mark from the inner to the outer radius, drawn again one row lower.
 void DrawScaleMark(std::uint16_t cx, std::uint16_t cy, const ScaleMark& mark, bool mirrored) {
     const std::uint16_t angle = ClassicAngle(mark.percent);
-    for (const std::uint16_t row : {cy, Move(cy, 1)}) {
+    for (const std::uint16_t row : {cy, Shift(cy, 1)}) {
         const DialPoint from = PointOnDial(cx, row, angle, mark.inner, mirrored);
         const DialPoint to = PointOnDial(cx, row, angle, mark.outer, mirrored);
         DrawLine(from.x, from.y, to.x, to.y, ColourGrey);
@@ -180,8 +178,8 @@ void DrawScaleMark(std::uint16_t cx, std::uint16_t cy, const ScaleMark& mark, bo
 
 // `left` marks the mirrored left dial, which also carries the emblem and the centre line.
 void DrawClassicDial(std::uint16_t x, std::uint16_t y, const RpmChannel& c, bool left, std::uint8_t rightColour) {
-    const std::uint16_t cx = left ? Move(x, 8) : Move(x, 150);
-    const std::uint16_t cy = Move(y, 61);
+    const std::uint16_t cx = left ? Shift(x, 8) : Shift(x, 150);
+    const std::uint16_t cy = Shift(y, 61);
     if (left) {
         DrawClassicEmblem(x, y, c.sideColour, rightColour);
         DrawArcMirrored(cx, cy, 70, 140, 230, ColourGrey);
@@ -189,13 +187,13 @@ void DrawClassicDial(std::uint16_t x, std::uint16_t y, const RpmChannel& c, bool
         DrawArc(cx, cy, 70, 140, 230, ColourGrey);
     }
     DrawScaleMark(cx, cy, LongestMark, left);
-    if (left) DrawVLine(y, Move(y, 19), Move(x, 79), ColourGrey);
+    if (left) DrawVLine(y, Shift(y, 19), Shift(x, 79), ColourGrey);
     for (const ScaleMark& mark : OtherMarks) DrawScaleMark(cx, cy, mark, left);
     for (const ScaleNumber& n : ScaleNumbers)
-        DrawString(Move(x, left ? n.leftX : n.rightX), Move(y, n.y), n.text, 6, AlignLeft, ColourGrey);
+        DrawString(Shift(x, left ? n.leftX : n.rightX), Shift(y, n.y), n.text, 6, AlignLeft, ColourGrey);
 
     const std::uint16_t angle = ClassicAngle(c.percent);
-    for (const std::uint16_t row : {cy, Move(cy, -1)}) DrawNeedle(cx, row, angle, 70, 40, ColourWhite, left);
+    for (const std::uint16_t row : {cy, Shift(cy, -1)}) DrawNeedle(cx, row, angle, 70, 40, ColourWhite, left);
 }
 
 }  // namespace
@@ -211,11 +209,12 @@ void DrawRpmArcGauge(std::uint16_t x, std::uint16_t y, std::uint16_t radius, std
 
     char value[ValueTextSize];
     FormatRpmValue(value, c);
-    DrawGaugeValue(Move(x, 15), Move(y, -15), value, 16, AlignCentre, RpmState(c), {1, 1, Move(y, -12), Move(y, 13)});
-    DrawString(Move(x, 15), Move(y, 18), c.label.data(), 8, AlignCentre, ColourSilver);
-    DrawString(Move(x, 15), Move(y, 30), RpmUnit(c), 8, AlignCentre, ColourSilver);
+    DrawGaugeValue(Shift(x, 15), Shift(y, -15), value, 16, AlignCentre, RpmState(c),
+                   {1, 1, Shift(y, -12), Shift(y, 13)});
+    DrawString(Shift(x, 15), Shift(y, 18), c.label.data(), 8, AlignCentre, ColourSilver);
+    DrawString(Shift(x, 15), Shift(y, 30), RpmUnit(c), 8, AlignCentre, ColourSilver);
 
-    if (c.linkLost) DrawLostLinkCross(Move(x, -50), Move(y, -60), Move(x, 50), Move(y, 40));
+    if (c.linkLost) DrawLostLinkCross(Shift(x, -50), Shift(y, -60), Shift(x, 50), Shift(y, 40));
 }
 
 void DrawRpmDial(std::uint16_t x, std::uint16_t y) {
@@ -231,13 +230,13 @@ void DrawRpmDial(std::uint16_t x, std::uint16_t y) {
     if (classic)
         DrawClassicDial(x, y, left, true, right.sideColour);
     else
-        DrawArcsDial(Move(x, 15), Move(y, 55), left, true);
-    DrawReadout(x, Move(y, 45), left);
+        DrawArcsDial(Shift(x, 15), Shift(y, 55), left, true);
+    DrawReadout(x, Shift(y, 45), left);
     if (classic)
         DrawClassicDial(x, y, right, false, right.sideColour);
     else
-        DrawArcsDial(Move(x, 140), Move(y, 55), right, false);
-    DrawReadout(Move(x, 162), Move(y, 45), right);
+        DrawArcsDial(Shift(x, 140), Shift(y, 55), right, false);
+    DrawReadout(Shift(x, 162), Shift(y, 45), right);
 }
 
 void DrawRpm1Readout(std::uint16_t x, std::uint16_t y) { DrawReadout(x, y, Rpm1Channel()); }

@@ -129,7 +129,8 @@ TEST_F(AuxGaugeTest, PressureFormatsByUnitAndCurrentTestsWholeAmperes) {
     DrawAuxGaugeH(0, CurrentType, 200, 100, 130, 8);
     const DrawnText* value = recorder.Find("9.9");
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(Bounds(ColourYellow, {0, 70, 479, 97}), (Rect{static_cast<std::uint16_t>(value->startX - 2), 79, value->endX, 94}));
+    const Rect box{static_cast<std::uint16_t>(value->startX - 2), 79, value->endX, 94};
+    EXPECT_EQ(Bounds(ColourYellow, {0, 70, 479, 97}), box);
 }
 
 TEST_F(AuxGaugeTest, AlarmBlinksRedAndNeverYellow) {

@@ -23,7 +23,8 @@ TGaugeParams UnitScale(std::int32_t value) { return {100, 100, 100, 8, value, 10
 
 // Centre column of the horizontal pointer: the middle of its white run on the row above the bar.
 int PointerColumn(const TGaugeParams& p) {
-    const auto box = Bounds(ColourWhite, {0, static_cast<std::uint16_t>(p.y - 3), 479, static_cast<std::uint16_t>(p.y - 1)});
+    const Rect above{0, static_cast<std::uint16_t>(p.y - 3), 479, static_cast<std::uint16_t>(p.y - 1)};
+    const auto box = Bounds(ColourWhite, above);
     return box ? (box->x0 + box->x1) / 2 : -1;
 }
 

@@ -35,7 +35,9 @@ TEST_F(GaugeLayoutTest, FactoryPlacesDoNotOverlap) {
         draw();
         sumOfParts += CountDrawn();
     };
-    const auto volts = [&] { DrawVoltsGaugeH(s.VoltsSettings.X, s.VoltsSettings.Y, s.VoltsSettings.Width, s.VoltsSettings.Height); };
+    const auto volts = [&] {
+        DrawVoltsGaugeH(s.VoltsSettings.X, s.VoltsSettings.Y, s.VoltsSettings.Width, s.VoltsSettings.Height);
+    };
     const auto current = [&] {
         DrawCurrentGaugeH(s.CurrentChannel.X, s.CurrentChannel.Y, s.CurrentChannel.Width, s.CurrentChannel.Height);
     };

@@ -99,7 +99,8 @@ TEST_F(MapGaugeTest, ValueCaptionAndBoxes) {
         DrawFactoryArc();
         const DrawnText* drawn = recorder.Find(c.text);
         ASSERT_NE(drawn, nullptr);
-        const Rect box{static_cast<std::uint16_t>(drawn->startX - 2), 88, static_cast<std::uint16_t>(drawn->endX - 1), 113};
+        const Rect box{static_cast<std::uint16_t>(drawn->startX - 2), 88,
+                       static_cast<std::uint16_t>(drawn->endX - 1), 113};
         if (c.colour == ColourBlack) {
             EXPECT_EQ(CountPixels(ColourRed, valueArea) + CountPixels(ColourYellow, valueArea), 0) << c.map;
         } else {
