@@ -1,0 +1,115 @@
+// Draws every run-time gauge over an arbitrary settings record and arbitrary live values, as a loaded
+// settings file and the inputs can make them: equal or reversed scale ends, limits far outside them,
+// sizes of 0 or 65535, bands wider than their radius, option indices past their lists and texts
+// without a terminator. The sanitizers judge the arithmetic and the frame buffer's bounds.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "display/draw.h"
+#include "display/gauges/aux_gauges.h"
+#include "display/gauges/basic_gauges.h"
+#include "display/gauges/magneto_check.h"
+#include "display/gauges/map_gauges.h"
+#include "display/gauges/rpm_gauges.h"
+#include "display/inputs.h"
+#include "display/settings.h"
+#include "display/unit_state.h"
+
+namespace {
+
+std::uint8_t Frame[FrameBufferSize];
+
+// The live values and flags the gauges read, filled from the bytes after the record.
+struct LiveInputs {
+    std::uint16_t volts;
+    std::int16_t oat, map, fuelPressure, current, currentTenths;
+    std::int32_t rpm1, rpm1Percent, rpm2, rpm2Percent, rpm1AtMagCheck, rpm2AtMagCheck;
+    std::int16_t auxPressure[AnalogInputCount], auxTemperature[AnalogInputCount], auxCurrent[AnalogInputCount],
+        auxCurrentTenths[AnalogInputCount], auxGeneric[AnalogInputCount];
+    std::uint8_t blinkPhase, sensorLinkOk, ecuLinkOk;
+};
+
+void SetLiveValues(const LiveInputs& in) {
+    Volts = in.volts;
+    Oat = in.oat;
+    Map = in.map;
+    FuelPressure = in.fuelPressure;
+    Current = in.current;
+    CurrentTenths = in.currentTenths;
+    Rpm1 = in.rpm1;
+    Rpm1Percent = in.rpm1Percent;
+    Rpm2 = in.rpm2;
+    Rpm2Percent = in.rpm2Percent;
+    Rpm1AtMagCheck = in.rpm1AtMagCheck;
+    Rpm2AtMagCheck = in.rpm2AtMagCheck;
+    std::memcpy(AuxPressure, in.auxPressure, sizeof AuxPressure);
+    std::memcpy(AuxTemperature, in.auxTemperature, sizeof AuxTemperature);
+    std::memcpy(AuxCurrent, in.auxCurrent, sizeof AuxCurrent);
+    std::memcpy(AuxCurrentTenths, in.auxCurrentTenths, sizeof AuxCurrentTenths);
+    std::memcpy(AuxGeneric, in.auxGeneric, sizeof AuxGeneric);
+    BlinkPhase = in.blinkPhase;
+    SensorLinkOk = in.sensorLinkOk;
+    EcuLinkOk = in.ecuLinkOk;
+}
+
+template <typename Channel>
+void DrawAuxBoth(std::uint8_t slot, std::uint8_t type, const Channel& c) {
+    DrawAuxGaugeH(slot, type, c.X, c.Y, c.Width, c.Height);
+    DrawAuxGaugeV(slot, type, c.X, c.Y, c.Width, c.Height);
+}
+
+// Spare bytes of the record stand in for the arguments that the main page fixes (radius, needle
+// start, the label flag), so those are tried at any value too.
+void DrawEveryGauge() {
+    const TSettingsRecord& s = SettingsRecord;
+    const TVoltsSettings& v = s.VoltsSettings;
+    DrawVoltsGaugeH(v.X, v.Y, v.Width, v.Height);
+    DrawVoltsGaugeV(v.X, v.Y, v.Width, v.Height);
+    const TOatSettings& o = s.OatSettings;
+    DrawOatGaugeH(o.X, o.Y, o.Width, o.Height);
+    DrawOatGaugeV(o.X, o.Y, o.Width, o.Height);
+    DrawOatText();
+    const PressureChannelSettings& f = s.FuelPressureChannel;
+    DrawFuelPressureGaugeH1(f.X, f.Y, f.Width, f.Height);
+    DrawFuelPressureGaugeV(f.X, f.Y, f.Width, f.Height);
+    DrawFuelPressureGaugeH2(f.X, f.Y, f.Width, f.Height, f.Pad123);
+    const CurrentChannelSettings& c = s.CurrentChannel;
+    DrawCurrentGaugeH(c.X, c.Y, c.Width, c.Height);
+    DrawCurrentGaugeV(c.X, c.Y, c.Width, c.Height);
+    for (std::uint8_t slot = 0; slot < AnalogInputCount; ++slot) {
+        DrawAuxBoth(slot, 1, s.AnalogPressure[slot]);
+        DrawAuxBoth(slot, 2, s.AnalogTemperature[slot]);
+        DrawAuxBoth(slot, 3, s.AnalogCurrent[slot]);
+        DrawAuxBoth(slot, 4, s.AnalogGeneric[slot]);
+        DrawAuxBoth(slot, s.AnalogInputTypes[slot], s.AnalogGeneric[slot]);
+    }
+    const TMapSettings& m = s.MapSettings;
+    DrawMapGauge(m.X, m.Y, 60, m.ArcWidth, 37);
+    DrawMapGauge(m.X, m.Y, m.Reserved446, m.ArcWidth, 37);
+    DrawMapCompact(m.X, m.Y);
+    const TRpm1Settings& r = s.Rpm1Settings;
+    DrawRpmArcGauge(r.X, r.Y, 60, r.ArcWidth, 25);
+    DrawRpmArcGauge(r.X, r.Y, r.Reserved84, r.ArcWidth, r.Reserved80);
+    DrawRpmDial(r.X, r.Y);
+    DrawMagCheck(r.X, r.Y);
+    DrawMagnetoCheck(r.X, r.Y);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FrameBuffer = Frame;
+    InitTrigTables();
+    LoadFactoryDefaults();
+    std::memcpy(&SettingsRecord, data, size < SettingsRecordSize ? size : SettingsRecordSize);
+
+    LiveInputs inputs{};
+    if (size > SettingsRecordSize) {
+        const std::size_t rest = size - SettingsRecordSize;
+        std::memcpy(&inputs, data + SettingsRecordSize, rest < sizeof inputs ? rest : sizeof inputs);
+    }
+    SetLiveValues(inputs);
+    DrawEveryGauge();
+    return 0;
+}
