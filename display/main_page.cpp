@@ -5,6 +5,12 @@
 #include "display/channels.h"
 #include "display/clock.h"
 #include "display/draw.h"
+#include "display/gauges/aux_gauges.h"
+#include "display/gauges/basic_gauges.h"
+#include "display/gauges/gauge_common.h"
+#include "display/gauges/magneto_check.h"
+#include "display/gauges/map_gauges.h"
+#include "display/gauges/rpm_gauges.h"
 #include "display/inputs.h"
 #include "display/records.h"
 #include "display/settings.h"
@@ -28,13 +34,10 @@ void DrawValue(std::uint16_t x, std::uint16_t y, const char* text, std::uint8_t 
     DrawString(x, y, text, TopBarFont, align, ColourWhite);
 }
 
-// A value that, while `alarm` holds, stands on a red box in blink phase 1, so that it blinks.
-void DrawBlinkingValue(std::uint16_t x, std::uint16_t y, const char* text, std::uint8_t size, std::uint8_t align,
-                       bool alarm, std::uint16_t boxTop, std::uint16_t boxBottom) {
-    DrawString(x, y, text, size, align, ColourWhite);
-    if (!alarm || BlinkPhase != 1) return;
-    FillBox(static_cast<std::uint16_t>(TextStartX - 2), boxTop, TextEndX, boxBottom, ColourRed);
-    DrawString(x, y, text, size, align, ColourWhite);
+// A top-bar value that blinks on a red box while `alarm` holds; the box spans rows 16 to `boxBottom`.
+void DrawTopBarValue(std::uint16_t x, const char* text, std::uint8_t size, std::uint8_t align, bool alarm,
+                     std::uint16_t boxBottom) {
+    DrawGaugeValue(x, 15, text, size, align, alarm ? ValueState::Alarm : ValueState::Normal, {2, 0, 16, boxBottom});
 }
 
 // ---- The top bar's values ----
@@ -68,7 +71,7 @@ void DrawMaintenance(std::uint16_t x, std::uint8_t align) {
     TopBarText text;
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(CounterBlock.MaintenanceHours));
     const bool expired = CounterBlock.MaintenanceHours == 0 && CounterBlock.MaintenanceFraction == 0;
-    DrawBlinkingValue(x, 15, text, TopBarFont, align, expired, 16, 29);
+    DrawTopBarValue(x, text, TopBarFont, align, expired, 29);
 }
 
 // The OAT shown as text in the top bar instead of a gauge.
@@ -79,14 +82,10 @@ bool OatTextItemInUse() { return SettingsRecord.OatSettings.On == 1 && SettingsR
 void DrawOatItem(std::uint16_t labelX, std::uint16_t valueX) {
     const TOatSettings& oat = SettingsRecord.OatSettings;
     DrawLabel(labelX, 15, "OAT:");
-    TopBarText text;
-    const bool noReading = (oat.Unit == 0 && Oat > 150) || (oat.Unit == 1 && Oat > 300);
-    if (noReading)
-        std::snprintf(text, sizeof text, "---");
-    else
-        std::snprintf(text, sizeof text, "%d", Oat);
+    char text[ValueTextSize];
+    FormatOatValue(text, Oat, oat.Unit);
     const bool alarm = Oat < oat.LowAlarm || Oat > oat.HighAlarm;
-    DrawBlinkingValue(valueX, 15, text, OatValueFont, AlignLeft, alarm, 16, 31);
+    DrawTopBarValue(valueX, text, OatValueFont, AlignLeft, alarm, 31);
     DrawLabel(TextEndX, 15, OptionText(DegreeUnitTexts, oat.Unit), AlignLeft, ColourGrey);
 }
 
@@ -189,7 +188,7 @@ void DrawTopBarPlain() {
         DrawLabel(71, 15, "L:");
         FormatClock(text, LocalClock);
         DrawValue(119, 15, text, AlignCentre);
-        // The OAT text of the gauges draws here, centred on x = 446.
+        DrawOatText();
         timerX = 194;
         hobbsX = 277;
         maintenanceX = 361;
@@ -242,13 +241,118 @@ void DrawTemperaturePanels() {
               OptionText(DegreeUnitTexts, SettingsRecord.TemperatureUnit));
 }
 
+// ---- The gauges, each at the place, size and style of its settings ----
+
+// Style TEXT is drawn in the top bar instead.
+void DrawOatGauge() {
+    const TOatSettings& oat = SettingsRecord.OatSettings;
+    if (oat.On != 1) return;
+    if (oat.Style == 0)
+        DrawOatGaugeH(oat.X, oat.Y, oat.Width, oat.Height);
+    else if (oat.Style == 1)
+        DrawOatGaugeV(oat.X, oat.Y, oat.Width, oat.Height);
+}
+
+// The volts gauge has no on/off setting.
+void DrawVoltsGauge() {
+    const TVoltsSettings& volts = SettingsRecord.VoltsSettings;
+    if (volts.Style == 0)
+        DrawVoltsGaugeH(volts.X, volts.Y, volts.Width, volts.Height);
+    else
+        DrawVoltsGaugeV(volts.X, volts.Y, volts.Width, volts.Height);
+}
+
+void DrawCurrentGauge() {
+    const CurrentChannelSettings& current = SettingsRecord.CurrentChannel;
+    if (current.Style == 0)
+        DrawCurrentGaugeH(current.X, current.Y, current.Width, current.Height);
+    else
+        DrawCurrentGaugeV(current.X, current.Y, current.Width, current.Height);
+}
+
+void DrawMapGauges() {
+    const TMapSettings& map = SettingsRecord.MapSettings;
+    if (map.Style == 0)
+        DrawMapGauge(map.X, map.Y, 60, map.ArcWidth, 37);
+    else
+        DrawMapCompact(map.X, map.Y);
+}
+
+// Each analog input from its record of the type it is set to; an input switched off draws nothing.
+void DrawAnalogInputGauges() {
+    const TSettingsRecord& s = SettingsRecord;
+    for (std::uint8_t n = 0; n < AnalogInputCount; ++n) {
+        const std::uint8_t type = s.AnalogInputTypes[n];
+        const auto draw = [n, type](const auto& channel) {
+            if (channel.Style == 0)
+                DrawAuxGaugeH(n, type, channel.X, channel.Y, channel.Width, channel.Height);
+            else
+                DrawAuxGaugeV(n, type, channel.X, channel.Y, channel.Width, channel.Height);
+        };
+        switch (type) {
+            case 1:
+                draw(s.AnalogPressure[n]);
+                break;
+            case 2:
+                draw(s.AnalogTemperature[n]);
+                break;
+            case 3:
+                draw(s.AnalogCurrent[n]);
+                break;
+            case 4:
+                draw(s.AnalogGeneric[n]);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// RPM 1 and 2 as a pair of dials while RPM 2 is on, RPM 1 alone on an arc while only it is on, and
+// in both cases the magneto check in their place while one runs.
+void DrawRpmInstruments() {
+    const TRpm1Settings& rpm1 = SettingsRecord.Rpm1Settings;
+    constexpr std::uint8_t modeOff = 2;
+    if (SettingsRecord.Rpm2Settings.Mode != modeOff) {
+        if (MagCheckSeconds > 0)
+            DrawMagnetoCheck(rpm1.X, rpm1.Y);
+        else
+            DrawRpmDial(rpm1.X, rpm1.Y);
+    } else if (rpm1.Mode < modeOff) {
+        if (MagCheckSeconds > 0)
+            DrawMagCheck(rpm1.X, rpm1.Y);
+        else
+            DrawRpmArcGauge(rpm1.X, rpm1.Y, 60, rpm1.ArcWidth, 25);
+    }
+}
+
+// The label beside the bar in style HORIZONTAL 2.
+void DrawFuelPressureGauge() {
+    const PressureChannelSettings& fp = SettingsRecord.FuelPressureChannel;
+    if (fp.Style == 0)
+        DrawFuelPressureGaugeH1(fp.X, fp.Y, fp.Width, fp.Height);
+    else if (fp.Style == 1)
+        DrawFuelPressureGaugeV(fp.X, fp.Y, fp.Width, fp.Height);
+    else
+        DrawFuelPressureGaugeH2(fp.X, fp.Y, fp.Width, fp.Height, 1);
+}
+
 }  // namespace
 
 void DrawMainPage() {
+    const TSettingsRecord& s = SettingsRecord;
     ClearScreen();
     DrawTopBar();
     DrawHLine(0, 479, 31, ColourSilver);
+    DrawOatGauge();
+    DrawVoltsGauge();
+    if (s.CurrentOn == 1) DrawCurrentGauge();
+    if (s.MapSettings.On == 1) DrawMapGauges();
+    DrawAnalogInputGauges();
     DrawTemperaturePanels();
+    DrawRpmInstruments();
+    // The fuel panel draws here, at (FuelPanelX, FuelPanelY), once its composer exists.
+    if (s.FuelPressureOn == 1) DrawFuelPressureGauge();
 }
 
 void DrawStatusLamp(std::uint16_t x, std::uint16_t y, std::uint8_t colour) {

@@ -315,7 +315,9 @@ TEST_F(MainPageTest, UlPowerWithoutItsLinkShowsTheCommsErrorBoxAndNoLamps) {
     EXPECT_EQ(PixelAt(315, 0), ColourWhite);
     EXPECT_EQ(PixelAt(479, 29), ColourWhite);
     EXPECT_EQ(PixelAt(316, 1), ColourRed);
-    EXPECT_EQ(CountPixels(ColourGreen), 0);
+    EXPECT_EQ(PixelAt(460, 7), ColourRed);  // the box, no lamps over it
+    EXPECT_EQ(PixelAt(460, 20), ColourRed);
+    EXPECT_EQ(CountPixels(ColourGreen, {315, 0, 479, 30}), 0);
     SaveScreen("main_page_top_bar_ulpower_comms_error");
 }
 
@@ -393,21 +395,37 @@ TEST_F(MainPageTest, EcuLampsShowWhichIgnitionIsOn) {
     }
 }
 
+// The panel frame at its factory place, (0, 230), below every factory gauge that could meet its
+// cross: the unit at (260, 258) and the cross from (0, 150) to (275, 270) and (0, 270) to (275, 150).
+namespace {
+
+const DrawnText* PanelUnit(const DrawStringRecorder& texts) {
+    for (const DrawnText& t : texts.Calls())
+        if (t.x == 260 && t.y == 258) return &t;
+    return nullptr;
+}
+
+constexpr std::pair<std::uint16_t, std::uint16_t> CrossEnds[] = {{0, 150}, {275, 270}, {0, 270}, {275, 150}};
+
+}  // namespace
+
 TEST_F(MainPageTest, TemperaturePanelsGetTheirUnitAndACrossWithoutTheSensorUnit) {
-    SettingsRecord.EgtSettings.X = 100;
-    SettingsRecord.EgtSettings.Y = 200;
     SettingsRecord.TemperatureUnit = 1;
     {
         DrawStringRecorder texts;
         DrawMainPage();
-        ExpectPlaced(texts, {{"\xB0" "F", 360, 228, AlignLeft, ColourSilver}});
-        EXPECT_EQ(CountPixels(ColourRed, {100, 120, 375, 240}), 0);
+        const DrawnText* unit = PanelUnit(texts);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->text, "\xB0" "F");
+        EXPECT_EQ(unit->align, AlignLeft);
+        EXPECT_EQ(unit->colour, ColourSilver);
+        for (auto [x, y] : CrossEnds) EXPECT_EQ(PixelAt(x, y), ColourBlack) << x << "," << y;
     }
     SensorLinkOk = 0;
     AllocateFrameBuffer();
     DrawMainPage();
-    for (auto [x, y] : {std::pair{100, 120}, std::pair{375, 240}, std::pair{100, 240}, std::pair{375, 120}})
-        EXPECT_EQ(PixelAt(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)), ColourRed) << x << "," << y;
+    for (auto [x, y] : CrossEnds) EXPECT_EQ(PixelAt(x, y), ColourRed) << x << "," << y;
+    EXPECT_EQ(PixelAt(137, 210), ColourRed);  // where the two lines cross
 }
 
 TEST_F(MainPageTest, NoTemperatureChannelsNoPanelFrame) {
@@ -416,7 +434,126 @@ TEST_F(MainPageTest, NoTemperatureChannelsNoPanelFrame) {
     SensorLinkOk = 0;
     DrawStringRecorder texts;
     DrawMainPage();
-    EXPECT_EQ(texts.Find("\xB0" "C"), nullptr);
-    const std::uint16_t x = SettingsRecord.EgtSettings.X, y = SettingsRecord.EgtSettings.Y;
-    EXPECT_EQ(PixelAt(x, static_cast<std::uint16_t>(y + 40)), ColourBlack);
+    EXPECT_EQ(PanelUnit(texts), nullptr);
+    for (auto [x, y] : CrossEnds) EXPECT_EQ(PixelAt(x, y), ColourBlack) << x << "," << y;
+}
+
+namespace {
+
+// A text that only the expected gauge draws there, or nullptr when the gauge must draw nothing
+// (then `text` must not be drawn at all).
+struct GaugeCase {
+    const char* name;
+    void (*arrange)();
+    const char* text;
+    std::uint16_t x, y;
+    std::uint8_t align;
+    bool drawn = true;
+};
+
+}  // namespace
+
+TEST_F(MainPageTest, EachGaugeIsDrawnInItsStyleAtItsSettingsPlace) {
+    const GaugeCase cases[] = {
+        {"volts horizontal", [] {}, "BAT ", 160, 35, AlignLeft},
+        {"volts vertical", [] { SettingsRecord.VoltsSettings.Style = 1; }, "BAT ", 228, 71, AlignCentre},
+        {"volts any other style", [] { SettingsRecord.VoltsSettings.Style = 9; }, "BAT ", 228, 71, AlignCentre},
+        {"oat horizontal", [] { SettingsRecord.OatSettings.Style = 0; }, "OAT", 258, 74, AlignLeft},
+        {"oat vertical", [] { SettingsRecord.OatSettings.Style = 1; }, "OAT", 309, 110, AlignCentre},
+        {"oat text in the top bar", [] {}, "OAT (\xB0" "C)", 446, 0, AlignCentre},
+        {"oat off", [] { SettingsRecord.OatSettings.On = 0; }, "OAT (\xB0" "C)", 0, 0, 0, false},
+        {"current horizontal", [] {}, "AMPS", 160, 74, AlignLeft},
+        {"current vertical", [] { SettingsRecord.CurrentChannel.Style = 1; }, "AMPS", 228, 110, AlignCentre},
+        {"current off", [] { SettingsRecord.CurrentOn = 0; }, "AMPS", 0, 0, 0, false},
+        {"map off at factory settings", [] {}, "MAP", 0, 0, 0, false},
+        {"map compact", [] { SettingsRecord.MapSettings.On = 1; SettingsRecord.MapSettings.Style = 1; }, "MAP", 195,
+         100, AlignLeft},
+        {"analog temperature horizontal", [] {}, "OILT", 160, 112, AlignLeft},
+        {"analog temperature vertical", [] { SettingsRecord.AnalogTemperature[0].Style = 1; }, "OILT", 228, 148,
+         AlignCentre},
+        {"analog input off", [] { SettingsRecord.AnalogInputTypes[0] = 0; }, "OILT", 0, 0, 0, false},
+        {"analog input of another type", [] { SettingsRecord.AnalogInputTypes[0] = 9; }, "OILT", 0, 0, 0, false},
+        {"analog pressure from its own record", [] { SettingsRecord.AnalogInputTypes[1] = 1; }, "OILP", 320, 35,
+         AlignLeft},
+        {"fuel pressure horizontal 2", [] {}, "FP", 288, 255, AlignLeft},
+        {"fuel pressure horizontal 1", [] { SettingsRecord.FuelPressureChannel.Style = 0; }, "FP", 320, 238,
+         AlignLeft},
+        {"fuel pressure vertical", [] { SettingsRecord.FuelPressureChannel.Style = 1; }, "FP", 363, 274, AlignCentre},
+        {"fuel pressure off", [] { SettingsRecord.FuelPressureOn = 0; }, "FP", 0, 0, 0, false},
+        {"rpm 1 arc", [] {}, "ENGINE", 95, 118, AlignCentre},
+        {"rpm 1 magneto check", [] { MagCheckSeconds = 3; }, "MAG CHECK", 80, 40, AlignCentre},
+        {"rpm 1 off", [] { SettingsRecord.Rpm1Settings.Mode = 2; }, "ENGINE", 0, 0, 0, false},
+        {"both rpm off, magneto check running",
+         [] {
+             SettingsRecord.Rpm1Settings.Mode = 2;
+             MagCheckSeconds = 3;
+         },
+         "MAG CHECK", 0, 0, 0, false},
+        {"rpm 2 on: both dials", [] { SettingsRecord.Rpm2Settings.Mode = 0; }, "ROTOR ", 0, 0, 0},
+        {"rpm 2 on, magneto check",
+         [] {
+             SettingsRecord.Rpm2Settings.Mode = 1;
+             MagCheckSeconds = 3;
+         },
+         "*** MAGNETO CHECK ***", 155, 105, AlignCentre},
+    };
+    for (const GaugeCase& c : cases) {
+        SetUp();
+        c.arrange();
+        DrawStringRecorder texts;
+        DrawMainPage();
+        const DrawnText* drawn = texts.Find(c.text);
+        if (!c.drawn) {
+            EXPECT_EQ(drawn, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(drawn, nullptr) << c.name;
+        if (c.x == 0 && c.y == 0) continue;  // drawn somewhere is all that the case asks
+        EXPECT_EQ(drawn->x, c.x) << c.name;
+        EXPECT_EQ(drawn->y, c.y) << c.name;
+        EXPECT_EQ(drawn->align, c.align) << c.name;
+    }
+}
+
+TEST_F(MainPageTest, MapArcCaptionStandsUnderTheArc) {
+    SettingsRecord.MapSettings.On = 1;
+    DrawStringRecorder texts;
+    DrawMainPage();
+    const DrawnText* caption = nullptr;
+    for (const DrawnText& t : texts.Calls())
+        if (t.text.rfind("MAP  ", 0) == 0) caption = &t;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->x, 210);
+    EXPECT_EQ(caption->y, 125);
+}
+
+TEST_F(MainPageTest, PicturesOfTheMainPage) {
+    // Factory settings with a sensor unit delivering ordinary values.
+    Volts = 138;
+    Oat = 21;
+    Current = 12;
+    CurrentTenths = 123;
+    Rpm1 = 2400;
+    AuxTemperature[0] = 95;
+    AuxPressure[1] = 45;
+    AuxPressure[2] = 30;
+    AuxGeneric[3] = 50;
+    FuelPressure = 35;
+    RunFrames(1);
+    SaveScreen("main_page_factory");
+
+    AlarmActive = 1u << AlarmBitVolts;
+    AlarmAcknowledged = 0;
+    Volts = 160;
+    BlinkPhase = 1;
+    RunFrames(1);
+    SaveScreen("main_page_alarm_popup");
+    EXPECT_GT(CountPixels(ColourRed, {100, 105, 380, 165}), 1000);
+    AlarmActive = 0;
+
+    SettingsRecord.Rpm2Settings.Mode = 0;  // RPM 2 on: the pair of dials in place of the arc
+    Rpm2 = 1100;
+    Rpm2Percent = 110;
+    RunFrames(1);
+    SaveScreen("main_page_rpm_dials");
 }
