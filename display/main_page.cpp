@@ -55,7 +55,7 @@ void FormatTimer(TopBarText& out) {
 }
 
 void FormatClock(TopBarText& out, const DateTimeRecord& clock) {
-    std::snprintf(out, sizeof out, "%02u:%02u:%02u", clock.Hour, clock.Minute, clock.Second);
+    std::snprintf(out, sizeof out, "%02d:%02d:%02d", clock.Hour, clock.Minute, clock.Second);
 }
 
 void FormatHobbs(TopBarText& out) {
