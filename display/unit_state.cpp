@@ -21,6 +21,9 @@ std::uint32_t TimerPreset = 0;
 std::uint8_t TimerRunning = 0;
 std::uint8_t TimerCountsUp = 0;
 
+std::uint8_t LeanModeOn = 0;
+std::uint8_t CruiseModeOn = 0;
+
 std::uint8_t SensorLinkOk = 0;
 std::uint8_t EcuLinkOk = 0;
 std::uint8_t RotaxDataOk = 0;
@@ -40,4 +43,23 @@ std::uint8_t AlarmHoldoff = 0;
 
 void UpdateAlarmOutput() {
     AlarmOutput = (AlarmActive & ~AlarmAcknowledged & AlarmSourceMask) != 0 ? 1 : 0;
+}
+
+namespace {
+
+// Bits 32 and above do not exist; asking for one changes nothing.
+std::uint32_t AlarmBitMask(std::uint8_t bit) { return bit < 32 ? std::uint32_t{1} << bit : 0; }
+
+}  // namespace
+
+void UpdateAlarmBit(std::uint8_t bit, bool outsideLimits) {
+    if (outsideLimits)
+        AlarmActive |= AlarmBitMask(bit);
+    else
+        ClearAlarmBit(bit);
+}
+
+void ClearAlarmBit(std::uint8_t bit) {
+    AlarmActive &= ~AlarmBitMask(bit);
+    AlarmAcknowledged &= ~AlarmBitMask(bit);
 }

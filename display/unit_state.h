@@ -45,6 +45,10 @@ extern std::uint32_t TimerPreset;
 extern std::uint8_t TimerRunning;
 extern std::uint8_t TimerCountsUp;
 
+// EGT lean find and cruise comparison, switched by their popups; never both 1.
+extern std::uint8_t LeanModeOn;
+extern std::uint8_t CruiseModeOn;
+
 // Link and card flags (1 = true) and the watchdogs that clear them.
 extern std::uint8_t SensorLinkOk;
 extern std::uint8_t EcuLinkOk;
@@ -69,5 +73,39 @@ extern std::uint8_t AlarmHoldoff;  // slow ticks after On during which alarms an
 
 constexpr std::uint32_t AlarmSourceMask = 0x000FFFFFu;  // bits 0..19
 
+// Alarm sources by bit.
+enum : std::uint8_t {
+    AlarmBitRpm1 = 0,
+    AlarmBitRpm2 = 1,  // no source in this system
+    AlarmBitMap = 2,
+    AlarmBitOat = 3,
+    AlarmBitVolts = 4,
+    AlarmBitCurrent = 5,
+    AlarmBitFuelLevel1 = 6,
+    AlarmBitFuelLevel2 = 7,
+    AlarmBitFuelPressure = 8,
+    AlarmBitTemperature = 9,  // any EGT or CHT
+    AlarmBitAnalogInput1 = 10,  // analog inputs 1..4 are bits 10..13
+    AlarmBitUlAirTempSensor = 14,
+    AlarmBitUlThrottleSensor = 15,
+    AlarmBitUlMapSensor = 16,
+    AlarmBitUlOilTempSensor = 17,
+    AlarmBitUlSyncFault = 18,
+    AlarmBitTurboSensor = 19,  // no source in this system
+};
+
 // AlarmOutput := 1 when an active, unacknowledged alarm exists among bits 0..19.
 void UpdateAlarmOutput();
+
+// The alarm protocol of every channel, applied only while AlarmHoldoff is 0: a value outside its
+// enabled limits sets the channel's active bit and leaves its acknowledgement alone; a value inside
+// clears both, so the next excursion is unacknowledged again.
+void UpdateAlarmBit(std::uint8_t bit, bool outsideLimits);
+// Clears the bit in AlarmActive and AlarmAcknowledged (a channel switched off or back inside).
+void ClearAlarmBit(std::uint8_t bit);
+
+// Limits compare strictly: a value equal to a limit raises nothing. A switch counts only when it is 1.
+constexpr bool OutsideAlarmLimits(std::int32_t value, std::uint8_t lowAlarmOn, std::int32_t lowAlarm,
+                                  std::uint8_t highAlarmOn, std::int32_t highAlarm) {
+    return (lowAlarmOn == 1 && value < lowAlarm) || (highAlarmOn == 1 && value > highAlarm);
+}

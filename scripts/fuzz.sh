@@ -21,7 +21,7 @@ if [[ "$mode" == smoke ]]; then
       echo "fuzz target $(basename "$target") found a failure" >&2
       exit 1
     fi
-    echo "$(basename "$target"): $(grep -o 'number_of_executed_units: [0-9]*' "$log") inputs, no finding"
+    echo "$(basename "$target"): $(grep -o 'number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') inputs, no finding"
     rm -f "$log"
   done
 else

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # Compares the viewer's log parser with a mature CSV reader, Python's csv module (its reader is
 # written in C), on the same 24-hour reference log.
-#   bench/viewer/compare_csv_reader.sh [BUILD_FOLDER]    (default: build-release)
-# The folder must hold a Release build with benchmarks, e.g.
-#   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLOR_BUILD_TESTS=OFF
-#   cmake --build build-release --target viewer_bench
+#   bench/viewer/compare_csv_reader.sh [BUILD_FOLDER]    (default: build-bench)
+# The folder must hold a Release build with benchmarks, as scripts/bench.sh makes it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bench=${1:-build-release}/bench/viewer/viewer_bench
+bench=${1:-build-bench}/bench/viewer/viewer_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -14,11 +14,14 @@ namespace {
 
 std::uint8_t TestFrame[FrameBufferSize];
 std::vector<DrawnText> Recorded;
+std::vector<DeviceHook> RecordedHooks;
 
 void RecordDrawString(std::uint16_t x, std::uint16_t y, const char* text, std::uint8_t size, std::uint8_t align,
                       std::uint8_t colour, std::uint16_t startX, std::uint16_t endX) {
     Recorded.push_back({x, y, text, size, align, colour, startX, endX});
 }
+
+void RecordDeviceHook(DeviceHook hook) { RecordedHooks.push_back(hook); }
 
 }  // namespace
 
@@ -79,15 +82,32 @@ const DrawnText* DrawStringRecorder::Find(const std::string& text) const {
 
 void DrawStringRecorder::Clear() { Recorded.clear(); }
 
+DeviceHookRecorder::DeviceHookRecorder() {
+    RecordedHooks.clear();
+    DeviceHookSpy = RecordDeviceHook;
+}
+
+DeviceHookRecorder::~DeviceHookRecorder() {
+    DeviceHookSpy = nullptr;
+    RecordedHooks.clear();
+}
+
+const std::vector<DeviceHook>& DeviceHookRecorder::Calls() const { return RecordedHooks; }
+
+void DeviceHookRecorder::Clear() { RecordedHooks.clear(); }
+
 void SaveScreen(const std::string& name) {
     QImage image(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     for (int y = 0; y < ScreenHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < ScreenWidth; ++x) line[x] = 0xFF000000u | Palette[FrameBuffer[x + ScreenWidth * y]];
     }
-    const std::filesystem::path dir = VEXLOR_SCREENS_DIR;
-    std::filesystem::create_directories(dir);
-    image.save(QString::fromStdString((dir / (name + ".png")).string()), "PNG");
+    image.save(QString::fromStdString(ScreensDir() + "/" + name + ".png"), "PNG");
+}
+
+std::string ScreensDir() {
+    std::filesystem::create_directories(VEXLOR_SCREENS_DIR);
+    return VEXLOR_SCREENS_DIR;
 }
 
 }  // namespace testsupport

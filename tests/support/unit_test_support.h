@@ -1,11 +1,14 @@
 #pragma once
 // Test support for the unit's logic: a cleared frame buffer, frames of the current screen, key
-// presses as the host makes them, pixel queries, a recorder of DrawString calls and PNG snapshots.
+// presses as the host makes them, pixel queries, recorders of DrawString calls and device hooks, and
+// PNG snapshots.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "display/records.h"
 
 namespace testsupport {
 
@@ -49,8 +52,22 @@ public:
     void Clear();
 };
 
+// Records every device hook call, in order, while it lives.
+class DeviceHookRecorder {
+public:
+    DeviceHookRecorder();
+    ~DeviceHookRecorder();
+    DeviceHookRecorder(const DeviceHookRecorder&) = delete;
+    DeviceHookRecorder& operator=(const DeviceHookRecorder&) = delete;
+
+    const std::vector<DeviceHook>& Calls() const;
+    void Clear();
+};
+
 // Writes FrameBuffer through Palette as build/screens/<name>.png for a person to look at.
 void SaveScreen(const std::string& name);
+// The folder of those pictures (created on demand), for tests that save other pictures there.
+std::string ScreensDir();
 
 // Fixture for tests that draw: a cleared frame buffer before each test.
 class FrameTest : public ::testing::Test {

@@ -1,0 +1,72 @@
+#pragma once
+// The GPS values the unit decodes from the NMEA 0183 sentences RMC, GGA, GSA and GSV, and the
+// decoders that fill them from the mailboxes. Sentences come from an outside receiver: every field
+// is read through a bounded splitter and every number is bounded before it is stored or indexes
+// anything.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+struct SatelliteSlot {
+    std::uint8_t Prn;
+    std::uint8_t Elevation;  // degrees, 0..90
+    std::uint16_t Azimuth;   // degrees, 0..359
+    std::uint8_t Snr;        // dB-Hz, 0..99
+};
+
+constexpr std::size_t SatelliteSlots = 16;
+constexpr std::size_t GsaPrnFields = 12;
+
+struct GpsDataRecord {
+    double Latitude;                    // degrees, south negative (RMC)
+    double Longitude;                   // degrees, west negative (RMC)
+    std::uint16_t GroundSpeed;          // in SpeedUnit (RMC)
+    std::int32_t FuelComputerSpeed;     // in the speed unit that goes with FuelUnit (RMC)
+    std::int16_t TrackTrue;             // degrees true, 0..359 (RMC)
+    std::int16_t TrackMagnetic;         // degrees magnetic, 0..359 (RMC)
+    std::int32_t AltitudeMetres;        // antenna altitude (GGA)
+    std::int32_t AltitudeFeet;          // (GGA)
+    std::uint8_t SatellitesUsed;        // (GGA)
+    std::uint8_t FixMode;               // 0 no fix, 2 2D, 3 3D (GSA)
+    std::uint8_t UsedPrn[SatelliteSlots];  // satellites used in the fix, entries 0..11 (GSA)
+    double Pdop, Hdop, Vdop;            // dilution of precision (GSA)
+    std::uint8_t SatellitesInView;      // (GSV)
+    SatelliteSlot Satellites[SatelliteSlots];  // slots 0..11 filled by GSV, 12..15 only cleared
+    double SunTime;  // hours of the last ComputeSunTime; NaN when the sun does not rise or set that day
+};
+
+extern GpsDataRecord GpsData;
+
+// The comma-separated fields of one sentence body ("GPRMC,hhmmss,A,..."); field 0 is the address.
+// It never reads past the body's terminator or its capacity; a field past the end is empty.
+class NmeaFields {
+public:
+    static constexpr std::size_t MaxFields = 24;  // the longest sentence read here has 21
+
+    NmeaFields(const char* body, std::size_t capacity);
+    std::string_view operator[](std::size_t index) const {
+        return index < count_ ? fields_[index] : std::string_view{};
+    }
+
+private:
+    std::array<std::string_view, MaxFields> fields_{};
+    std::size_t count_ = 0;
+};
+
+// The decoders: each reads its mailbox; the caller clears the ready flag afterwards.
+void ParseNmeaRmc();
+void ParseNmeaGga();
+void ParseNmeaGsa();
+void ParseNmeaGsv();
+// Once per frame: each full mailbox, in the order RMC, GGA, GSA, GSV, is decoded and handed back
+// to the receiver.
+void DecodeNmeaMailboxes();
+
+// ddmm.mmmm (or dddmm.mmmm) to degrees; works for negative values too.
+double NmeaToDegrees(double value);
+// Hexadecimal digits of either case after leading blanks and tabs, up to the first other character.
+std::uint16_t ParseHexNumber(const char* text);
+// Decimal integer at the start of a field: leading white space and a sign allowed, stops at the
+// first non-digit, 0 for an empty field; saturates instead of overflowing.
+int AtoiField(std::string_view field);

@@ -1,0 +1,49 @@
+// Mimbral, the display simulator.
+#include <clocale>
+#include <exception>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSurfaceFormat>
+
+#include "simulator/Pcmain.h"
+
+namespace {
+
+// The unit's card is the folder SDCARD under the working folder. Started from elsewhere, the
+// program moves to the nearest folder that holds one: its own or one above it.
+void FindCardFolder() {
+    if (QDir(QStringLiteral("SDCARD")).exists()) return;
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (dir.exists(QStringLiteral("SDCARD"))) {
+            QDir::setCurrent(dir.absolutePath());
+            return;
+        }
+    } while (dir.cdUp());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // No waiting for the display's refresh: the unit's loop presents as fast as it can.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QApplication application(argc, argv);
+    // Qt takes the user's locale for the C library; the unit prints and parses numbers in the C
+    // locale whatever the user's settings.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Vexlor"));
+    FindCardFolder();
+    try {
+        TfrmMain frmMain;
+        frmMain.show();
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vexlor"), QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}

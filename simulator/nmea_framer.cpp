@@ -1,0 +1,94 @@
+#include "simulator/nmea_framer.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+#include "display/nmea.h"
+#include "display/unit_state.h"
+
+namespace {
+
+enum : std::uint8_t { WaitStart, Body, Checksum1, Checksum2, CarriageReturn, LineFeed };
+
+struct MailboxRoute {
+    const char* address;
+    char* mailbox;
+    std::atomic<std::uint8_t>* ready;
+};
+
+const MailboxRoute Routes[] = {
+    {"GPRMC", RmcSentence, &RmcReady},
+    {"GPGGA", GgaSentence, &GgaReady},
+    {"GPGSA", GsaSentence, &GsaReady},
+    {"GPGSV", GsvSentence, &GsvReady},
+};
+
+}  // namespace
+
+void NmeaFramer::Feed(const std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Feed(bytes[i]);
+}
+
+void NmeaFramer::Feed(std::uint8_t c) {
+    switch (NmeaState) {
+        case WaitStart:
+            if (c == '$') {
+                NmeaLength = 0;
+                NmeaState = Body;
+            }
+            return;
+        case Body:
+            if (c == '*') {
+                NmeaState = Checksum1;
+            } else if (NmeaLength < NmeaBodyMax) {
+                NmeaBody[NmeaLength++] = static_cast<char>(c);  // a "$" here does not restart framing
+            } else {
+                NmeaState = WaitStart;  // over-long
+            }
+            return;
+        case Checksum1:
+            NmeaChecksumText[0] = static_cast<char>(c);
+            NmeaState = Checksum2;
+            return;
+        case Checksum2:
+            NmeaChecksumText[1] = static_cast<char>(c);
+            NmeaState = CarriageReturn;
+            return;
+        case CarriageReturn:
+            NmeaState = c == '\r' ? LineFeed : WaitStart;
+            return;
+        case LineFeed:
+            NmeaState = WaitStart;
+            if (c == '\n') CheckAndDeliver();
+            return;
+        default:
+            NmeaState = WaitStart;
+            return;
+    }
+}
+
+void NmeaFramer::CheckAndDeliver() {
+    std::uint8_t sum = 0;
+    for (std::uint16_t i = 0; i < NmeaLength; ++i) sum ^= static_cast<std::uint8_t>(NmeaBody[i]);
+    NmeaChecksumText[2] = '\0';
+    if (ParseHexNumber(NmeaChecksumText) != sum) return;
+
+    NmeaBody[NmeaLength] = '\0';
+    if (echo_) echo_(std::string_view(NmeaBody, NmeaLength));
+    {
+        // The tick counts this watchdog down on the main thread.
+        const std::lock_guard<std::mutex> lock(GpsLinkLock);
+        GpsDataPresent = 1;
+        GpsWatchdog = 3;
+    }
+
+    for (const MailboxRoute& route : Routes) {
+        if (std::memcmp(NmeaBody, route.address, 5) != 0) continue;
+        // A mailbox still waiting for the run loop keeps its sentence; this one is dropped.
+        if (route.ready->load(std::memory_order_acquire) != 0) return;
+        std::memcpy(route.mailbox, NmeaBody, NmeaLength + 1u);
+        route.ready->store(1, std::memory_order_release);
+        return;
+    }
+}

@@ -1,0 +1,222 @@
+#include "simulator/run_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <iterator>
+
+#include "display/card.h"
+#include "display/channels.h"
+#include "display/clock.h"
+#include "display/draw.h"
+#include "display/fuel.h"
+#include "display/inputs.h"
+#include "display/magnetic_model.h"
+#include "display/nmea.h"
+#include "display/picture.h"
+#include "display/records.h"
+#include "display/senders.h"
+#include "display/settings.h"
+#include "display/text.h"
+#include "display/thermocouple.h"
+#include "display/unit_state.h"
+
+std::uint8_t StopRequested = 1;
+std::uint16_t MagvarCounter = 0;
+
+// PcClock from the PC's time taken as UTC, LocalClock from it plus UtcOffsetMinutes. Both
+// conversions count years from 1900; the records hold full years afterwards.
+void UpdateClocks(std::time_t now) {
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    PcClock = {static_cast<std::uint8_t>(utc.tm_sec),     static_cast<std::uint8_t>(utc.tm_min),
+               static_cast<std::uint8_t>(utc.tm_hour),    static_cast<std::uint8_t>(utc.tm_mday),
+               static_cast<std::uint8_t>(utc.tm_mon + 1), static_cast<std::uint16_t>(utc.tm_year)};
+    ClockSeconds = DateToSeconds(PcClock);
+    PcClock.Year = static_cast<std::uint16_t>(PcClock.Year + 1900);
+    LocalSeconds = ClockSeconds + static_cast<std::uint32_t>(60 * SettingsRecord.TimerSettings.UtcOffsetMinutes);
+    SecondsToDate(LocalSeconds, LocalClock);
+    LocalClock.Year = static_cast<std::uint16_t>(LocalClock.Year + 1900);
+}
+
+void DrawStartScreen1() {
+    ClearScreen();
+    RestoreBackground();
+    DrawString(0, 255, FieldText(SettingsRecord.MiscSettings.Registration).data(), 8, AlignLeft, ColourWhite);
+    char text[32];
+    std::snprintf(text, sizeof text, "s/n: %07u", static_cast<unsigned>(CalibrationData.SerialNumber));
+    DrawString(479, 240, text, 8, AlignRight, ColourWhite);
+    std::snprintf(text, sizeof text, "Version %0.2f", FirmwareVersion / 100.0);
+    DrawString(479, 255, text, 8, AlignRight, ColourWhite);
+}
+
+void DrawStartScreen2() {
+    ClearScreen();
+    DrawRect(69, 96, 411, 176, ColourWhite);
+    FillBox(70, 97, 410, 175, ColourRed);
+    DrawString(240, 104, "MAINTENANCE TIMER", 16, AlignCentre, ColourWhite);
+    DrawString(240, 138, "HAS EXPIRED", 16, AlignCentre, ColourWhite);
+}
+
+void UnitRunLoop::Start() {
+    StopRequested = 0;
+    AlarmOutput = 1;
+    SensorUnitData.VoltsRaw = host_.SliderPosition(HostSlider::Volts);
+    OatRaw = host_.SliderPosition(HostSlider::Oat);
+
+    // Every On starts from the factory state.
+    StartupHook1();
+    SetCalibrationDefaults();
+    StartupHook2();
+    LoadFactoryDefaults();
+    CounterBlock = TCounterBlock{};
+    StartupHook3();
+
+    RunTimePage = 0;
+    ResetMinMaxRecords();
+    InitTrigTables();
+
+    GpsData.SatellitesInView = 0;
+    GpsFixValid = 0;
+    MagvarCounter = 600;
+    SdCardPresent = 1;
+
+    ClearBackground();
+    LoadBackgroundImage(0, 0, MakeCardPath("SDCARD\\SPLASH.RLP").text);
+    BeginStartScreen(RunState::StartScreen1);
+}
+
+void UnitRunLoop::BeginStartScreen(RunState screen) {
+    state_ = screen;
+    KeyEvent = 0;
+    startScreenFrames_ = 0;
+}
+
+// A start screen lasts StartScreenFrames presented frames or until a key, which it consumes. It
+// does not look at StopRequested.
+void UnitRunLoop::StepStartScreen() {
+    if (state_ == RunState::StartScreen1)
+        DrawStartScreen1();
+    else
+        DrawStartScreen2();
+    ++startScreenFrames_;
+    const bool ended = KeyEvent != 0 || startScreenFrames_ >= StartScreenFrames;
+    if (KeyEvent == 0) host_.PresentFrame();
+    if (!ended) return;
+    if (state_ == RunState::StartScreen1)
+        BeginStartScreen(RunState::StartScreen2);
+    else
+        FinishStartUp();
+}
+
+void UnitRunLoop::FinishStartUp() {
+    AlarmHoldoff = 5;
+    AlarmActive = 0;
+    AlarmAcknowledged = 0;
+    KeyEvent = 0;
+    ClassifyFuelSystem();
+    ComputeRpmConstant();
+
+    char label[8];
+    const std::uint16_t rpmPosition = host_.SliderPosition(HostSlider::Rpm1);
+    std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(rpmPosition));
+    host_.SetRpmLabel(label);
+    SensorUnitData.Rpm1Period = rpmPosition;
+    std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
+    state_ = RunState::Running;
+}
+
+void ProcessChannels() {
+    const TSettingsRecord& s = SettingsRecord;
+    constexpr std::uint8_t ecuNone = 0, ecuUlPower = 2;
+    const std::uint8_t ecu = s.EcuSettings.EcuType;
+
+    ProcessVolts();
+    ProcessOat();
+    ProcessColdJunction();
+    ProcessFuelLevel1();
+    ProcessFuelLevel2();
+    for (std::uint8_t n = 0; n < TemperatureChannelCount; ++n) ProcessEgtChannel(n);
+
+    // An engine-control unit delivers RPM 1 (and with UL POWER the flow) itself.
+    if (ecu == ecuNone) {
+        ProcessRpm();
+        RunFuelComputer();
+    }
+
+    // A UL POWER unit delivers the values of analog inputs 1 and 2.
+    for (std::uint8_t n = ecu == ecuUlPower ? 2 : 0; n < AnalogInputCount; ++n) {
+        switch (s.AnalogInputTypes[n]) {
+            case 1:  // PRESSURE
+                ActivePressureChannel = &SettingsRecord.AnalogPressure[n];
+                ProcessAnalogPressure(n);
+                break;
+            case 2:  // TEMPERATURE
+                ActiveTemperatureChannel = &SettingsRecord.AnalogTemperature[n];
+                ProcessAnalogTemperature(n);
+                break;
+            case 3:  // CURRENT
+                ActiveCurrentChannel = &SettingsRecord.AnalogCurrent[n];
+                ProcessAnalogCurrent(n);
+                break;
+            case 4:  // GENERIC
+                ActiveGenericChannel = &SettingsRecord.AnalogGeneric[n];
+                ProcessAnalogGeneric(n);
+                break;
+            default:  // OFF
+                ClearAlarmBit(static_cast<std::uint8_t>(AlarmBitAnalogInput1 + n));
+                break;
+        }
+    }
+
+    if (s.MapSettings.On != 0) ProcessMap();
+    if (s.FuelPressureOn == 1 && ecu != ecuUlPower)
+        ProcessFuelPressure();
+    else
+        ClearAlarmBit(AlarmBitFuelPressure);
+    if (s.CurrentOn == 1)
+        ProcessCurrent();
+    else
+        ClearAlarmBit(AlarmBitCurrent);
+}
+
+// One frame, in this order: alarm output and lamp; the inputs from the window's controls; channel
+// processing; the current screen, which draws the whole frame and consumes the pending key; the
+// clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the magnetic variation refresh; presentation.
+void UnitRunLoop::RunFrame() {
+    UpdateAlarmOutput();
+    host_.SetAlarmLamp(AlarmOutput == 1);
+
+    ProcessChannels();
+
+    if (CurrentScreen != nullptr) CurrentScreen();
+
+    UpdateClocks(host_.CurrentTime());
+    DecodeNmeaMailboxes();
+    // The tick advances the counter; the model is evaluated about once a minute while a fix holds.
+    if (GpsFixValid == 1 && MagvarCounter > 600) {
+        MagvarCounter = 0;
+        UpdateMagneticVariation();
+    }
+
+    host_.PresentFrame();
+}
+
+bool UnitRunLoop::Step() {
+    switch (state_) {
+        case RunState::Off:
+            return false;
+        case RunState::StartScreen1:
+        case RunState::StartScreen2:
+            StepStartScreen();
+            return true;
+        case RunState::Running:
+            if (StopRequested != 0) {
+                state_ = RunState::Off;
+                return false;
+            }
+            RunFrame();
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The serial NMEA receiver: a read-only serial port (8N1, no flow control, DTR and RTS off) on a
+// thread of its own. Its received-data handler runs the NMEA framer there, so the mailboxes fill
+// while the window is busy; each good sentence's echo goes to the main thread by a queued signal.
+// Nothing is ever written to the port.
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QThread>
+
+#include "simulator/nmea_framer.h"
+
+// Lives on the port's thread; only SerialReceiver talks to it.
+class SerialPortWorker : public QObject {
+    Q_OBJECT
+public:
+    SerialPortWorker();
+
+    QString Open(const QString& portName, qint32 baudRate);
+    void Close();
+    bool IsConnected() const { return connected_.load(); }
+
+signals:
+    void SentenceReceived(const QString& body);
+    void PortLost(const QString& message);
+
+private:
+    void ComPort1RxChar();
+    void ComPort1Error(QSerialPort::SerialPortError error);
+
+    QSerialPort* port_;
+    QString portName_;  // as the user gave it, for messages
+    NmeaFramer framer_;  // keeps its state across a disconnect
+    std::array<std::uint8_t, 10000> readBuffer_{};
+    std::atomic<bool> connected_{false};
+};
+
+class SerialReceiver : public QObject {
+    Q_OBJECT
+public:
+    explicit SerialReceiver(QObject* parent = nullptr);
+    ~SerialReceiver() override;
+
+    // Opens the port (a device path such as /dev/ttyUSB0) at the baud rate and returns an empty
+    // text, or what went wrong. Nothing happens while the port is already open.
+    QString Open(const QString& portName, qint32 baudRate);
+    // Closes the port; once this returns, no received data is handled any more.
+    void Close();
+    bool IsConnected() const { return worker_->IsConnected(); }
+
+signals:
+    // Both are delivered on the receiver's owner thread (queued from the port thread).
+    void SentenceReceived(const QString& body);
+    void PortLost(const QString& message);
+
+private:
+    QThread thread_;
+    SerialPortWorker* worker_;
+};

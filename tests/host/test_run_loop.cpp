@@ -1,0 +1,408 @@
+// The run loop's start-up, start screens, stop and restart, driven headlessly.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/clock.h"
+#include "display/draw.h"
+#include "display/fuel.h"
+#include "display/inputs.h"
+#include "display/magnetic_model.h"
+#include "display/nmea.h"
+#include "display/nmea_mailbox.h"
+#include "display/records.h"
+#include "display/settings.h"
+#include "display/text.h"
+#include "display/unit_state.h"
+#include "simulator/run_loop.h"
+#include "tests/support/unit_test_support.h"
+
+using namespace testsupport;
+
+namespace {
+
+class FakeHost : public HostControls {
+public:
+    void PresentFrame() override { ++presented; }
+    void SetAlarmLamp(bool on) override { lamp = on; }
+    std::uint16_t SliderPosition(HostSlider slider) const override {
+        switch (slider) {
+            case HostSlider::Rpm1: return rpmSlider;
+            case HostSlider::Oat: return oatSlider;
+            case HostSlider::Volts: return voltsSlider;
+        }
+        return 0;
+    }
+    void SetRpmLabel(const char* text) override { rpmLabel = text; }
+    std::time_t CurrentTime() const override { return now; }
+
+    int presented = 0;
+    bool lamp = false;
+    std::uint16_t rpmSlider = 4321, oatSlider = 2980, voltsSlider = 2000;
+    std::string rpmLabel;
+    std::time_t now = 1700000000;
+};
+
+int frames_drawn = 0;
+void CountingScreen() {
+    ++frames_drawn;
+    KeyEvent = 0;
+}
+
+class RunLoopTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        frames_drawn = 0;
+        KeyEvent = 0;
+    }
+
+    // Steps until the loop leaves `state`, pressing `key` at step `pressAt` (0 = never).
+    int StepsIn(RunState state, int pressAt = 0, std::uint8_t key = KeySoft1) {
+        int steps = 0;
+        while (loop.State() == state) {
+            ++steps;
+            if (steps == pressAt) PressKey(key);
+            loop.Step();
+            if (steps > 10000) break;
+        }
+        return steps;
+    }
+
+    // On, both start screens ended by a key, then CountingScreen as the current screen.
+    void StartRunning() {
+        loop.Start();
+        StepsIn(RunState::StartScreen1, 1);
+        StepsIn(RunState::StartScreen2, 1);
+        CurrentScreen = CountingScreen;
+    }
+
+    FakeHost host;
+    UnitRunLoop loop{host};
+};
+
+}  // namespace
+
+TEST_F(RunLoopTest, EachStartScreenLastsItsFramesWithoutAKey) {
+    loop.Start();
+    EXPECT_EQ(loop.State(), RunState::StartScreen1);
+    EXPECT_EQ(StepsIn(RunState::StartScreen1), static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(host.presented, static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(StepsIn(RunState::StartScreen2), static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(host.presented, 2 * static_cast<int>(StartScreenFrames));
+    EXPECT_EQ(loop.State(), RunState::Running);
+}
+
+TEST_F(RunLoopTest, AKeyEndsOnlyTheScreenItFallsOnAndIsConsumed) {
+    loop.Start();
+    EXPECT_EQ(StepsIn(RunState::StartScreen1, 10), 10);
+    EXPECT_EQ(host.presented, 9);  // the frame the key fell on is not presented
+    EXPECT_EQ(KeyEvent, 0);
+    EXPECT_EQ(loop.State(), RunState::StartScreen2);
+    EXPECT_EQ(StepsIn(RunState::StartScreen2, 3, KeyKnobPress), 3);
+    EXPECT_EQ(KeyEvent, 0);  // nothing reaches the first unit frame
+    EXPECT_EQ(loop.State(), RunState::Running);
+}
+
+TEST_F(RunLoopTest, StartUpClearsTheAlarmsAndSetsTheHoldOffAfterTheScreens) {
+    AlarmActive = 0xFF;
+    AlarmAcknowledged = 0x0F;
+    loop.Start();
+    EXPECT_EQ(StopRequested, 0);
+    EXPECT_EQ(AlarmOutput, 1);
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(AlarmActive, 0u);
+    EXPECT_EQ(AlarmAcknowledged, 0u);
+    EXPECT_EQ(AlarmHoldoff, 5);
+    EXPECT_EQ(host.rpmLabel, "4321");
+}
+
+TEST_F(RunLoopTest, OffDuringTheStartScreensStopsBeforeTheFirstFrame) {
+    CurrentScreen = CountingScreen;
+    loop.Start();
+    CurrentScreen = CountingScreen;
+    loop.RequestStop();
+    EXPECT_EQ(StepsIn(RunState::StartScreen1), static_cast<int>(StartScreenFrames));  // not shortened
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_FALSE(loop.Step());
+    EXPECT_EQ(loop.State(), RunState::Off);
+    EXPECT_EQ(frames_drawn, 0);
+}
+
+TEST_F(RunLoopTest, FramesRunTheCurrentScreenUntilOffAndOnRestartsInTheSameLoop) {
+    StartRunning();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(loop.Step());
+    EXPECT_EQ(frames_drawn, 5);
+
+    loop.Start();  // On while running: the start-up again, no second loop
+    EXPECT_EQ(loop.State(), RunState::StartScreen1);
+    StartRunning();
+    loop.RequestStop();
+    EXPECT_FALSE(loop.Step());  // one Off stops it, whatever restarts came before
+    EXPECT_EQ(frames_drawn, 5);
+}
+
+TEST_F(RunLoopTest, TheAlarmLampFollowsTheAlarmOutputEveryFrame) {
+    StartRunning();
+    AlarmActive = 1u << 4;
+    loop.Step();
+    EXPECT_TRUE(host.lamp);
+    AlarmAcknowledged = 1u << 4;
+    loop.Step();
+    EXPECT_FALSE(host.lamp);
+    AlarmActive = 1u << 20;  // not an alarm source
+    AlarmAcknowledged = 0;
+    loop.Step();
+    EXPECT_FALSE(host.lamp);
+}
+
+TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
+    LoadFactoryDefaults();
+    const std::uint8_t factoryEgtCount = SettingsRecord.EgtSettings.Count;
+    SettingsRecord.EgtSettings.Count = 9;  // as a configuration loaded while the unit was off
+    CounterBlock.HobbsHours = 77;
+    CounterBlock.FuelUsedTotal1 = 5;
+    CalibrationData.SerialNumber = 1234567;
+    DeviceHookRecorder hooks;
+    loop.Start();
+    EXPECT_EQ(SettingsRecord.Version, FirmwareVersion);
+    EXPECT_EQ(SettingsRecord.EgtSettings.Count, factoryEgtCount);
+    EXPECT_EQ(CounterBlock.HobbsHours, 0);
+    EXPECT_EQ(CounterBlock.FuelUsedTotal1, 0u);
+    EXPECT_EQ(CalibrationData.SerialNumber, 1234567u);  // the serial number survives On
+    EXPECT_EQ(SensorUnitData.VoltsRaw, host.voltsSlider);
+    EXPECT_EQ(OatRaw, host.oatSlider);
+    const std::vector<DeviceHook> calls = hooks.Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], DeviceHook::Startup1);
+    EXPECT_EQ(calls[1], DeviceHook::Startup2);
+    EXPECT_NE(std::find(calls.begin() + 2, calls.end(), DeviceHook::Startup3), calls.end());
+    EXPECT_EQ(RunTimePage, 0);
+    EXPECT_EQ(SdCardPresent, 1);
+}
+
+TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {
+    LoadFactoryDefaults();
+    CalibrationData.SerialNumber = 4711;
+    DrawStringRecorder texts;
+    BackgroundBuffer[5 + 480 * 7] = 33;
+    DrawStartScreen1();
+    EXPECT_EQ(PixelAt(5, 7), 33);
+    struct Expected {
+        const char* text;
+        std::uint16_t x, y;
+        std::uint8_t align;
+    };
+    for (const Expected& e : {Expected{"REG NO  ", 0, 255, AlignLeft}, Expected{"s/n: 0004711", 479, 240, AlignRight},
+                              Expected{"Version 2.19", 479, 255, AlignRight}}) {
+        const DrawnText* drawn = texts.Find(e.text);
+        ASSERT_NE(drawn, nullptr) << e.text;
+        EXPECT_EQ(drawn->x, e.x) << e.text;
+        EXPECT_EQ(drawn->y, e.y) << e.text;
+        EXPECT_EQ(drawn->align, e.align) << e.text;
+        EXPECT_EQ(drawn->size, 8) << e.text;
+        EXPECT_EQ(drawn->colour, ColourWhite) << e.text;
+    }
+    SaveScreen("start_screen_1");
+}
+
+TEST_F(RunLoopTest, MissingOrBrokenStartPictureLeavesABlackScreenAndTheUnitRunning) {
+    // The loop reads SDCARD/SPLASH.RLP relative to the working folder; here there is none.
+    BackgroundBuffer[100] = 9;
+    loop.Start();
+    EXPECT_EQ(BackgroundBuffer[100], 0);
+    loop.Step();
+    EXPECT_EQ(CountPixels(9), 0);
+    EXPECT_EQ(loop.State(), RunState::StartScreen1);
+}
+
+TEST_F(RunLoopTest, StartScreenTwoIsTheRedMaintenanceBox) {
+    DrawStringRecorder texts;
+    DrawStartScreen2();
+    EXPECT_EQ(PixelAt(69, 96), ColourWhite);
+    EXPECT_EQ(PixelAt(411, 176), ColourWhite);
+    EXPECT_EQ(PixelAt(70, 97), ColourRed);
+    EXPECT_EQ(PixelAt(68, 96), ColourBlack);
+    for (const auto& [text, y] : std::vector<std::pair<std::string, int>>{{"MAINTENANCE TIMER", 104}, {"HAS EXPIRED", 138}}) {
+        const DrawnText* drawn = texts.Find(text);
+        ASSERT_NE(drawn, nullptr) << text;
+        EXPECT_EQ(drawn->x, 240);
+        EXPECT_EQ(drawn->y, y);
+        EXPECT_EQ(drawn->size, 16);
+        EXPECT_EQ(drawn->align, AlignCentre);
+    }
+    SaveScreen("start_screen_2");
+}
+
+TEST_F(RunLoopTest, OnClearsTheSatellitesInViewAndTheFix) {
+    GpsData.SatellitesInView = 9;
+    GpsFixValid = 1;
+    MagvarCounter = 3;
+    loop.Start();
+    EXPECT_EQ(GpsData.SatellitesInView, 0);
+    EXPECT_EQ(GpsFixValid, 0);
+    EXPECT_EQ(MagvarCounter, 600);
+}
+
+TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {
+    struct Case {
+        std::time_t now;
+        std::int16_t offset;
+        DateTimeRecord pc, local;
+    };
+    const Case cases[] = {
+        // 2024-01-01 05:00:07 UTC, 13 hours behind: the evening before, in the year before.
+        {1704085207, -780, {7, 0, 5, 1, 1, 2024}, {7, 0, 16, 31, 12, 2023}},
+        // 2024-02-28 20:15:00 UTC, 5:30 ahead: leap day.
+        {1709151300, 330, {0, 15, 20, 28, 2, 2024}, {0, 45, 1, 29, 2, 2024}},
+        {0, 0, {0, 0, 0, 1, 1, 1970}, {0, 0, 0, 1, 1, 1970}},
+    };
+    StartRunning();
+    for (const Case& c : cases) {
+        host.now = c.now;
+        SettingsRecord.TimerSettings.UtcOffsetMinutes = c.offset;
+        loop.Step();
+        EXPECT_EQ(ClockSeconds, static_cast<std::uint32_t>(c.now));
+        EXPECT_EQ(LocalSeconds, static_cast<std::uint32_t>(c.now + 60 * c.offset));
+        for (const auto& [clock, want] : {std::pair{PcClock, c.pc}, std::pair{LocalClock, c.local}}) {
+            EXPECT_EQ(clock.Year, want.Year) << c.now;
+            EXPECT_EQ(clock.Month, want.Month) << c.now;
+            EXPECT_EQ(clock.Day, want.Day) << c.now;
+            EXPECT_EQ(clock.Hour, want.Hour) << c.now;
+            EXPECT_EQ(clock.Minute, want.Minute) << c.now;
+            EXPECT_EQ(clock.Second, want.Second) << c.now;
+        }
+    }
+}
+
+TEST_F(RunLoopTest, AFrameDecodesTheFullMailboxesAndHandsThemBack) {
+    // Filled while the unit is off: decoded in the first frame after On.
+    const char gga[] = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+    std::memcpy(GgaSentence, gga, sizeof gga);
+    GgaReady = 1;
+    GpsData.AltitudeMetres = 0;
+    StartRunning();
+    EXPECT_EQ(GgaReady.load(), 1);
+    loop.Step();
+    EXPECT_EQ(GpsData.AltitudeMetres, 545);
+    EXPECT_EQ(GgaReady.load(), 0);
+}
+
+TEST_F(RunLoopTest, TheMagneticVariationIsRefreshedWhileAFixHoldsOnceTheCounterPassesSixHundred) {
+    StartRunning();
+    GpsData.Latitude = 0;
+    GpsData.Longitude = 120;
+    GpsData.AltitudeMetres = 0;
+    host.now = 1577836800;  // 2020-01-01
+    MagneticVariation = 0;
+
+    GpsFixValid = 1;
+    loop.Step();  // 600: not yet
+    EXPECT_EQ(MagneticVariation, 0.0);
+    EXPECT_EQ(MagvarCounter, 600);
+
+    GpsFixValid = 0;
+    MagvarCounter = 601;
+    loop.Step();  // no fix
+    EXPECT_EQ(MagneticVariation, 0.0);
+
+    GpsFixValid = 1;
+    loop.Step();
+    EXPECT_EQ(MagvarCounter, 0);
+    EXPECT_NEAR(MagneticVariation, 0.16, 0.005);  // the model's value at 0 N 120 E for 2020.0
+}
+
+// ---- Channel processing in the loop ----
+
+TEST_F(RunLoopTest, StartUpEndsWithTheDerivedSettingsTheRpmPeriodAndTheFlowPeriod) {
+    std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 7u);
+    loop.Start();
+    // A settings change during the start screens is followed at their end.
+    SettingsRecord.Rpm1Settings.PulsesPerRev = 100;
+    SettingsRecord.FuelSettings.Flow1On = 0;
+    StepsIn(RunState::StartScreen1, 1);
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(RpmConstant, 600 * 15586);
+    EXPECT_EQ(FuelSystemCode, 2);  // no flow, tank 1 SENDER
+    EXPECT_EQ(SensorUnitData.Rpm1Period, 4321);
+    for (std::uint32_t period : FlowPeriod) EXPECT_EQ(period, 10000u);
+}
+
+TEST_F(RunLoopTest, EveryFrameProcessesTheChannelsBeforeTheScreen) {
+    StartRunning();
+    static std::uint16_t voltsSeenByScreen;
+    CurrentScreen = [] { voltsSeenByScreen = Volts; };
+    SensorUnitData.MapRaw = 165;
+    loop.Step();
+    EXPECT_EQ(Rpm1, 1558600 / 4321);
+    EXPECT_EQ(Oat, 2980 * 1612 / 10000 - 273);
+    EXPECT_GT(Volts, 0);
+    EXPECT_EQ(voltsSeenByScreen, Volts);
+    EXPECT_EQ(MapAdc, 0);  // MAP is not shown at factory settings
+    SettingsRecord.MapSettings.On = 1;
+    loop.Step();
+    EXPECT_EQ(MapAdc, 165);
+}
+
+TEST_F(RunLoopTest, NoAlarmDuringTheHoldOffHoweverFarAValueIsOut) {
+    host.voltsSlider = 4000;  // 35 V
+    StartRunning();
+    for (int i = 0; i < 20; ++i) loop.Step();
+    EXPECT_EQ(AlarmActive, 0u);
+    AlarmHoldoff = 0;
+    loop.Step();
+    EXPECT_NE(AlarmActive & 1u << AlarmBitVolts, 0u);
+}
+
+TEST_F(RunLoopTest, AnEngineControlUnitTakesOverRpmAndFuel) {
+    StartRunning();
+    AlarmHoldoff = 0;
+    SettingsRecord.EcuSettings.EcuType = 1;  // ROTAX 91XiS
+    Rpm1 = 0;
+    SensorUnitData.FlowPulses1 = 100;
+    loop.Step();
+    EXPECT_EQ(Rpm1, 0);
+    EXPECT_EQ(FuelFlow1, 0);
+
+    SettingsRecord.EcuSettings.EcuType = 2;  // UL POWER: inputs 1 and 2 and fuel pressure rest
+    SensorUnitData.AnalogRaw1 = 1234;
+    SensorUnitData.AnalogRaw3 = 1500;
+    AlarmActive = AlarmAcknowledged = 1u << AlarmBitFuelPressure;
+    loop.Step();
+    EXPECT_EQ(AnalogAdc[0], 0);
+    EXPECT_EQ(AnalogAdc[2], 1500);
+    EXPECT_EQ(AlarmActive & 1u << AlarmBitFuelPressure, 0u);
+    EXPECT_EQ(AlarmAcknowledged, 0u);
+}
+
+TEST_F(RunLoopTest, InputsThatAreOffHaveTheirAlarmBitsClearedEveryFrame) {
+    StartRunning();
+    SettingsRecord.AnalogInputTypes[3] = 0;
+    SettingsRecord.CurrentOn = 0;
+    const std::uint32_t bits = 1u << (AlarmBitAnalogInput1 + 3) | 1u << AlarmBitCurrent;
+    AlarmActive = AlarmAcknowledged = bits;
+    loop.Step();  // during the hold-off too
+    EXPECT_EQ(AlarmActive & bits, 0u);
+    EXPECT_EQ(AlarmAcknowledged & bits, 0u);
+}
+
+TEST_F(RunLoopTest, EachAnalogInputIsProcessedAsItsType) {
+    StartRunning();
+    // Factory: input 1 temperature (VDO 150°C), inputs 2 and 3 pressure, input 4 generic.
+    SensorUnitData.AnalogRaw1 = 163;   // 100 °C
+    SensorUnitData.AnalogRaw2 = 334;   // 4.0 bar on input 2's tables
+    SensorUnitData.AnalogRaw3 = 232;   // 4.0 bar
+    SensorUnitData.AnalogRaw4 = 4095;  // 100 %
+    loop.Step();
+    EXPECT_EQ(AuxTemperature[0], 100);
+    EXPECT_EQ(AuxPressure[1], 40);
+    EXPECT_EQ(AuxPressure[2], 40);
+    EXPECT_EQ(AuxGeneric[3], 100);
+
+    SettingsRecord.AnalogInputTypes[3] = 3;  // current
+    SensorUnitData.AnalogRaw4 = 2048;
+    loop.Step();
+    EXPECT_EQ(AuxCurrent[3], 0);
+}

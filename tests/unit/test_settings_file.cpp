@@ -1,0 +1,291 @@
+// The settings file: check code, save and load round trip, rejected files leaving the record alone,
+// and failed writes leaving the old file as it was. Every test works in a folder of its own.
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "display/settings_file.h"
+#include "tests/support/unit_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// The bit-serial CRC-16/MODBUS as published, to check the table method against.
+std::uint16_t ReferenceCrc16Modbus(const std::uint8_t* data, std::size_t length) {
+    std::uint16_t crc = 0xFFFF;
+    for (std::size_t i = 0; i < length; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) != 0 ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    return crc;
+}
+
+std::uint16_t Crc(const std::string& text) {
+    return ComputeSettingsCrc(reinterpret_cast<const std::uint8_t*>(text.data()),
+                              static_cast<std::uint16_t>(text.size()));
+}
+
+TEST(SettingsCrc, PublishedExamplesInTheFileByteOrder) {
+    EXPECT_EQ(Crc("123456789"), 0x374B);
+    EXPECT_EQ(Crc("abc"), 0x4957);
+    EXPECT_EQ(Crc(""), 0xFFFF);
+}
+
+TEST(SettingsCrc, TablesStartAsTheModbusMethodGivesThem) {
+    EXPECT_EQ((std::array<int, 4>{CrcTableHigh[0], CrcTableHigh[1], CrcTableHigh[2], CrcTableHigh[3]}),
+              (std::array<int, 4>{0x00, 0xC1, 0x81, 0x40}));
+    EXPECT_EQ((std::array<int, 4>{CrcTableLow[0], CrcTableLow[1], CrcTableLow[2], CrcTableLow[3]}),
+              (std::array<int, 4>{0x00, 0xC0, 0xC1, 0x01}));
+}
+
+TEST(SettingsCrc, MatchesTheBitSerialCheckWithItsBytesExchanged) {
+    std::uint8_t data[SettingsRecordSize];
+    std::uint32_t seed = 12345;
+    for (std::uint8_t& byte : data) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(seed >> 16);
+    }
+    for (std::uint16_t length : {1, 2, 255, 256, 2216}) {
+        const std::uint16_t reference = ReferenceCrc16Modbus(data, length);
+        EXPECT_EQ(ComputeSettingsCrc(data, length), static_cast<std::uint16_t>(reference << 8 | reference >> 8))
+            << length;
+    }
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    fs::path folder;
+    fs::path file;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vexlor-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        file = folder / "VEXLOR2.EMS";
+        LoadFactoryDefaults();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static Bytes ReadAll(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    static void WriteAll(const fs::path& path, const Bytes& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static Bytes RecordBytes() {
+        Bytes bytes(SettingsRecordSize);
+        std::memcpy(bytes.data(), &SettingsRecord, bytes.size());
+        return bytes;
+    }
+    // A valid file image of the given record bytes.
+    static Bytes WithCheckCode(Bytes record) {
+        const std::uint16_t crc = ReferenceCrc16Modbus(record.data(), SettingsRecordSize);
+        record.push_back(static_cast<std::uint8_t>(crc >> 8));
+        record.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+        return record;
+    }
+    bool Save() { return SaveSettingsFile(file.string().c_str()); }
+    bool Load() { return LoadSettingsFile(file.string().c_str()); }
+    std::vector<fs::path> FolderEntries() const {
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry.path().filename());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
+};
+
+TEST_F(SettingsFileTest, SavedFileIsTheRecordFollowedByItsCheckCodeHighByteFirst) {
+    ASSERT_TRUE(Save());
+    const Bytes saved = ReadAll(file);
+    ASSERT_EQ(saved.size(), SettingsFileSize);
+    EXPECT_EQ(saved, WithCheckCode(RecordBytes()));
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"VEXLOR2.EMS"});  // no temporary file left
+}
+
+TEST_F(SettingsFileTest, SavingTheSameRecordTwiceGivesTheSameBytes) {
+    ASSERT_TRUE(Save());
+    const Bytes first = ReadAll(file);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(ReadAll(file), first);
+}
+
+TEST_F(SettingsFileTest, LoadRestoresEveryByteAndStoresTheRecord) {
+    SettingsRecord.MiscSettings.Registration[0] = 'G';
+    SettingsRecord.Rpm1Settings.PulsesPerRev = 400;
+    SettingsRecord.FuelSettings.Tank2Settings.Calibration[5] = 1234;
+    ASSERT_TRUE(Save());
+    const Bytes saved = RecordBytes();
+
+    LoadFactoryDefaults();
+    testsupport::DeviceHookRecorder hooks;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(RecordBytes(), saved);
+    EXPECT_EQ(hooks.Calls(), std::vector<DeviceHook>{DeviceHook::SaveSettings});
+
+    // Saved back, the loaded record gives the file it came from.
+    const Bytes file1 = ReadAll(file);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(ReadAll(file), file1);
+}
+
+TEST_F(SettingsFileTest, LoadedVersionBecomesTheFirmwaresOwn) {
+    Bytes record = RecordBytes();
+    record[0] = 100;  // Version 100
+    record[1] = 0;
+    WriteAll(file, WithCheckCode(record));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(SettingsRecord.Version, FirmwareVersion);
+    record[0] = FirmwareVersion & 0xFF;
+    record[1] = FirmwareVersion >> 8;
+    EXPECT_EQ(RecordBytes(), record);
+}
+
+TEST_F(SettingsFileTest, BytesAfterTheCheckCodeAreIgnored) {
+    Bytes image = WithCheckCode(RecordBytes());
+    image.resize(2300, 0xEE);
+    WriteAll(file, image);
+    SettingsRecord.MiscSettings.Backlight = 7;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(SettingsRecord.MiscSettings.Backlight, 31);
+}
+
+TEST_F(SettingsFileTest, RejectedFilesLeaveTheRecordUntouched) {
+    SettingsRecord.MiscSettings.Registration[0] = 'G';
+    const Bytes valid = WithCheckCode(RecordBytes());
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"one byte short", [](Bytes& b) { b.pop_back(); }},
+        {"record only", [](Bytes& b) { b.resize(SettingsRecordSize); }},
+        {"empty", [](Bytes& b) { b.clear(); }},
+        {"first byte changed", [](Bytes& b) { b[0] ^= 0x01; }},
+        {"middle byte changed", [](Bytes& b) { b[1200] ^= 0x80; }},
+        {"last record byte changed", [](Bytes& b) { b[2215] ^= 0xFF; }},
+        {"high check byte changed", [](Bytes& b) { b[2216] ^= 0x01; }},
+        {"low check byte changed", [](Bytes& b) { b[2217] ^= 0x01; }},
+        {"check bytes exchanged", [](Bytes& b) { std::swap(b[2216], b[2217]); }},
+    };
+    LoadFactoryDefaults();
+    const Bytes before = RecordBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes damaged = valid;
+        c.damage(damaged);
+        WriteAll(file, damaged);
+        testsupport::DeviceHookRecorder hooks;
+        EXPECT_FALSE(Load());
+        EXPECT_EQ(RecordBytes(), before);
+        EXPECT_TRUE(hooks.Calls().empty());
+    }
+}
+
+TEST_F(SettingsFileTest, AnySingleChangedByteIsRejected) {
+    const Bytes valid = WithCheckCode(RecordBytes());
+    const Bytes before = RecordBytes();
+    for (std::size_t i = 0; i < valid.size(); ++i)
+        for (std::uint8_t pattern : {0x01, 0x80, 0xFF}) {
+            Bytes damaged = valid;
+            damaged[i] ^= pattern;
+            ASSERT_FALSE(LoadSettingsImage(damaged.data(), damaged.size())) << "byte " << i;
+        }
+    EXPECT_EQ(RecordBytes(), before);
+}
+
+TEST_F(SettingsFileTest, MissingFileIsRejected) {
+    const Bytes before = RecordBytes();
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(RecordBytes(), before);
+}
+
+// Failed writes. The tests run as root too, which ignores folder permissions, so each failure is
+// one that holds for root as well.
+struct WriteFailure {
+    const char* name;
+    std::function<fs::path(const fs::path& folder)> prepare;  // returns the target to save to
+};
+
+class FailedWriteTest : public SettingsFileTest, public ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(FailedWriteTest, ReportsFailureAndLeavesTheOldFileAsItWas) {
+    ASSERT_TRUE(Save());  // the old file
+    const Bytes old = ReadAll(file);
+    SettingsRecord.MiscSettings.Backlight = 3;
+
+    const fs::path target = GetParam().prepare(folder);
+    const auto entriesBefore = FolderEntries();
+    EXPECT_FALSE(SaveSettingsFile(target.string().c_str()));
+    EXPECT_EQ(ReadAll(file), old);
+    EXPECT_EQ(FolderEntries(), entriesBefore);  // nothing added, nothing removed
+}
+
+// Writes past this many bytes fail with EFBIG instead of raising SIGXFSZ: a disk that fills up
+// in the middle of the write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
+TEST_F(SettingsFileTest, WriteCutShortLeavesTheOldFileAsItWas) {
+    ASSERT_TRUE(Save());
+    const Bytes old = ReadAll(file);
+    SettingsRecord.MiscSettings.Backlight = 3;
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(Save());
+    }
+    EXPECT_EQ(ReadAll(file), old);
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"VEXLOR2.EMS"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, FailedWriteTest,
+    ::testing::Values(
+        // The temporary file cannot be created: its name is taken by a folder.
+        WriteFailure{"TemporaryNameTaken",
+                     [](const fs::path& folder) {
+                         fs::create_directory(folder / (std::string("VEXLOR2.EMS") + SettingsTempSuffix));
+                         return folder / "VEXLOR2.EMS";
+                     }},
+        // The target's folder does not exist (a card folder that was removed).
+        WriteFailure{"FolderMissing", [](const fs::path& folder) { return folder / "gone" / "VEXLOR2.EMS"; }},
+        // The rename cannot replace the target: it is a folder.
+        WriteFailure{"TargetIsAFolder",
+                     [](const fs::path& folder) {
+                         fs::create_directory(folder / "OTHER.EMS");
+                         return folder / "OTHER.EMS";
+                     }}),
+    [](const ::testing::TestParamInfo<WriteFailure>& info) { return std::string(info.param.name); });
+
+}  // namespace
