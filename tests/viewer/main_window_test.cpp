@@ -1,11 +1,14 @@
 // The main window under the offscreen platform: settings file, loading, chart, readout, output.
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDateTimeAxis>
 #include <QImage>
 #include <QLabel>
@@ -233,6 +236,24 @@ TEST_F(MainWindow, LoadingALogFillsLabelsSeriesAndTrack) {
     EXPECT_EQ(time_axis->titleText(), "10/05/2024");
     EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
     EXPECT_EQ(time_axis->max().time(), QTime(10, 0, 2));  // at least two seconds wide
+}
+
+TEST_F(MainWindow, AnHourOfLogIsChartedAcrossThePlot) {
+    Show(*window_);
+    std::vector<std::string> rows;
+    for (int i = 0; i < 3600; ++i) {
+        const int seconds = i;
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", 10 + seconds / 3600, seconds / 60 % 60, seconds % 60);
+        rows.push_back(DataRow(time, static_cast<int>(20 + 15 * std::sin(i / 250.0))));
+    }
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("hour.csv", LogText(rows))).status, LoadStatus::Loaded);
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
+    EXPECT_EQ(time_axis->max().time(), QTime(10, 59, 59));
+    const QImage shot = window_->grab().toImage();
+    QDir().mkpath(VEXLOR_SCREENS_DIR);
+    EXPECT_TRUE(shot.save(QStringLiteral(VEXLOR_SCREENS_DIR "/viewer_main_window.png")));
 }
 
 TEST_F(MainWindow, APlainLogAfterAnExtendedOneClearsTheTrack) {
