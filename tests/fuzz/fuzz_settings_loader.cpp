@@ -210,6 +210,13 @@ void ReadEverySetting() {
 
 bool RecordEquals(const std::uint8_t* bytes) { return std::memcmp(&SettingsRecord, bytes, SettingsRecordSize) == 0; }
 
+// Appends the record's check code to a file image, in the order the settings file keeps it.
+void WithCheckCode(std::uint8_t (&image)[SettingsFileSize]) {
+    const std::uint16_t crc = ComputeSettingsCrc(image, SettingsRecordSize);
+    image[SettingsRecordSize] = static_cast<std::uint8_t>(crc & 0xFF);
+    image[SettingsRecordSize + 1] = static_cast<std::uint8_t>(crc >> 8);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -225,16 +232,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(RecordEquals(before));
     }
 
-    // As a record image with its check code: always taken, byte for byte apart from Version.
+    // As a record image with its check code: always taken, byte for byte apart from Version and the
+    // fuel settings that the fuel-system classification derives (litre resolution, K-factors).
     std::uint8_t image[SettingsFileSize] = {};
     std::memcpy(image, data, size < SettingsRecordSize ? size : SettingsRecordSize);
-    const std::uint16_t crc = ComputeSettingsCrc(image, SettingsRecordSize);
-    image[SettingsRecordSize] = static_cast<std::uint8_t>(crc & 0xFF);
-    image[SettingsRecordSize + 1] = static_cast<std::uint8_t>(crc >> 8);
+    WithCheckCode(image);
     Check(LoadSettingsImage(image, sizeof image));
     image[0] = FirmwareVersion & 0xFF;
     image[1] = FirmwareVersion >> 8;
+    std::uint8_t loaded[SettingsFileSize];
+    std::memcpy(loaded, &SettingsRecord, SettingsRecordSize);
+    for (const std::size_t derived : {offsetof(TSettingsRecord, FuelSettings.KFactor1),
+                                      offsetof(TSettingsRecord, FuelSettings.KFactor2)}) {
+        image[derived] = loaded[derived];
+        image[derived + 1] = loaded[derived + 1];
+    }
+    const std::size_t resolution = offsetof(TSettingsRecord, FuelSettings.LitreResolution);
+    image[resolution] = loaded[resolution];
     Check(RecordEquals(image));
+
+    // What a load derives is already consistent: loading the result again changes nothing.
+    WithCheckCode(loaded);
+    Check(LoadSettingsImage(loaded, sizeof loaded));
+    Check(RecordEquals(loaded));
 
     ReadEverySetting();
     return 0;

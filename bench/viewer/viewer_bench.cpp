@@ -1,0 +1,122 @@
+// Google Benchmark program for the viewer, on the 24-hour reference log made at start-up.
+//   viewer_bench [benchmark flags]               runs the benchmarks (offscreen windows)
+//   viewer_bench --write-reference-log=PATH      only writes the reference log, for comparisons
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "bench/viewer/reference_log.h"
+#include "viewer/chart_view.h"
+#include "viewer/log/engine_log.h"
+#include "viewer/main_window.h"
+
+namespace {
+
+using vistrel::bench::kReferenceRows;
+
+const std::string& ReferenceLog() {
+    static const std::string text = vistrel::bench::ReferenceLogText();
+    return text;
+}
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+const QString& ReferenceLogPath() {
+    static const QString path = [] {
+        const QString file = Folder().filePath("reference.csv");
+        std::ofstream(QFile::encodeName(file).toStdString(), std::ios::binary) << ReferenceLog();
+        return file;
+    }();
+    return path;
+}
+
+void SetCounters(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kReferenceRows);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(ReferenceLog().size()));
+    state.counters["rows"] = kReferenceRows;
+}
+
+// The parser alone, over the log held in memory.
+void BM_ParseReferenceLog(benchmark::State& state) {
+    for (auto _ : state) {
+        vistrel::LoadOutcome outcome = vistrel::ParseEngineLog(ReferenceLog(), {});
+        benchmark::DoNotOptimize(outcome);
+    }
+    SetCounters(state);
+}
+BENCHMARK(BM_ParseReferenceLog)->Unit(benchmark::kMillisecond);
+
+// The parser reading the file line by line, as the window loads it.
+void BM_LoadReferenceLogFile(benchmark::State& state) {
+    const std::string path = QFile::encodeName(ReferenceLogPath()).toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        vistrel::LoadOutcome outcome = vistrel::LoadEngineLog(in, {});
+        benchmark::DoNotOptimize(outcome);
+    }
+    SetCounters(state);
+}
+BENCHMARK(BM_LoadReferenceLogFile)->Unit(benchmark::kMillisecond);
+
+// Handing a parsed log to the window: labels, 38 series, axes.
+void BM_BuildSeries(benchmark::State& state) {
+    vistrel::TfrmMain window(Folder().path());
+    window.show();
+    QApplication::processEvents();
+    const vistrel::LoadedLog parsed = std::get<vistrel::LoadedLog>(vistrel::ParseEngineLog(ReferenceLog(), {}));
+    for (auto _ : state) {
+        state.PauseTiming();
+        vistrel::LoadedLog copy = parsed;
+        state.ResumeTiming();
+        window.ShowLoadedLog(std::move(copy));
+    }
+    state.counters["series"] = static_cast<double>(vistrel::kSeriesCount);
+}
+BENCHMARK(BM_BuildSeries)->Unit(benchmark::kMillisecond);
+
+// From the chosen file to the painted window: read, parse, build the series, paint.
+void BM_OpenToFirstPaint(benchmark::State& state) {
+    vistrel::TfrmMain window(Folder().path());
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (window.LoadLogFile(ReferenceLogPath()).status != vistrel::LoadStatus::Loaded) {
+            state.SkipWithError("the reference log did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(window.grab());
+    }
+    SetCounters(state);
+}
+BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr std::string_view kWriteFlag = "--write-reference-log=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(kWriteFlag)) {
+            std::ofstream out(std::string(argument.substr(kWriteFlag.size())), std::ios::binary);
+            out << ReferenceLog();
+            return out ? 0 : 1;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ReferenceLogPath();  // made once, before any timing
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

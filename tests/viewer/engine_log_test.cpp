@@ -1,0 +1,379 @@
+// The engine log parser: header lines, columns, gaps, repeated headers, bad and long lines.
+#include <gtest/gtest.h>
+
+#include "tests/viewer/log_fixture.h"
+#include "viewer/log/engine_log.h"
+#include "viewer/log/unit_conversions.h"
+
+namespace vistrel {
+namespace {
+
+using testing::DataRow;
+using testing::FieldValue;
+using testing::LogText;
+using testing::ParsedLog;
+using testing::Seconds;
+using testing::SeriesIndex;
+
+constexpr std::uint32_t kTen = 10 * 3600;  // 10:00:00
+
+TEST(EngineLogHeader, ShowsTheSecondFieldOfTheFirstThreeLines) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1)}));
+    EXPECT_EQ(log.model, "EMS-Q5X");
+    EXPECT_EQ(log.firmwareVersion, "2.19");
+    EXPECT_EQ(log.serialNumber, "0001234");
+}
+
+TEST(EngineLogHeader, ModelDecidesBetweenPlainAndExtendedRows) {
+    const struct {
+        const char* model;
+        bool extended;
+    } cases[] = {
+        {"Vexlor-EMS", false}, {"Vexlor-EMS Q5 Pro", false}, {"Vexlor-EM", true},
+        {"vexlor-ems", true},  {"EMS-Q5X", true},            {"", true},
+        {" Vexlor-EMS", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1)}, c.model));
+        EXPECT_EQ(log.ExtendedRows, c.extended);
+        // Only extended logs chart the last six columns and keep a track.
+        EXPECT_EQ(log.series[SeriesIndex("QNHSeries")].size(), c.extended ? 1u : 0u);
+        EXPECT_EQ(log.track.size(), c.extended ? 1u : 0u);
+        EXPECT_EQ(log.series[SeriesIndex("Altitude1013Series")].size(), 1u);
+    }
+}
+
+TEST(EngineLogHeader, AnApostropheEndsAHeaderField) {
+    const LoadedLog log = ParsedLog(LogText({}, "Bob's EMS"));
+    EXPECT_EQ(log.model, "Bob");
+    EXPECT_TRUE(log.ExtendedRows);
+}
+
+TEST(EngineLogHeader, ColumnTitlesRenameOnlyTheirSeries) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1)}));
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        const SeriesInfo& info = kSeriesTable[i];
+        SCOPED_TRACE(info.name);
+        const std::string expected = info.titleFromHeader ? "C" + std::to_string(info.column)
+                                                          : std::string(info.layoutTitle);
+        EXPECT_EQ(log.seriesTitles[i], expected);
+    }
+}
+
+TEST(EngineLogHeader, AMissingTitleKeepsTheLayoutTitle) {
+    std::string text = "Model,EMS\nFirmware,1\nSerial,2\nDate,Time,H,M,Volts here,,R1P\nx\n";
+    const LoadedLog log = ParsedLog(text);
+    EXPECT_EQ(log.seriesTitles[SeriesIndex("VoltsSeries")], "Volts here");
+    // An empty title ends the list, as the unit's own reader does.
+    EXPECT_EQ(log.seriesTitles[SeriesIndex("RPM1Series")], "RPM 1");
+    EXPECT_EQ(log.seriesTitles[SeriesIndex("RPM1PSeries")], "RPM 1(%)");
+}
+
+TEST(EngineLogHeader, AShortFileIsALogWithoutRows) {
+    const LoadOutcome outcome = ParseEngineLog("Model,EMS\nFirmware,2.19\n", {});
+    ASSERT_TRUE(std::holds_alternative<LoadedLog>(outcome));
+    const LoadedLog& log = std::get<LoadedLog>(outcome);
+    EXPECT_EQ(log.firmwareVersion, "2.19");
+    EXPECT_EQ(log.serialNumber, "");
+    EXPECT_EQ(log.dataRows, 0u);
+    EXPECT_EQ(log.LogStartText, kNoLogStartText);
+    EXPECT_TRUE(log.track.empty());
+}
+
+TEST(EngineLogRows, EachSeriesTakesItsColumn) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1), DataRow("10:00:01", 2)}));
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        const SeriesInfo& info = kSeriesTable[i];
+        SCOPED_TRACE(info.name);
+        ASSERT_EQ(log.series[i].size(), 2u);
+        EXPECT_EQ(log.series[i][0].second, kTen);
+        EXPECT_EQ(log.series[i][0].value, FieldValue(info.column, 1));
+        EXPECT_EQ(log.series[i][1].second, kTen + 1);
+        EXPECT_EQ(log.series[i][1].value, FieldValue(info.column, 2));
+    }
+}
+
+TEST(EngineLogRows, CountersStartTextAndDateComeFromTheRows) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("9:59:59", 1, 47, "09/05/2024"),
+                                             DataRow("10:00:00", 2), DataRow("10:00:01", 3)}));
+    EXPECT_EQ(log.dataRows, 3u);
+    EXPECT_EQ(log.LogStartText, "09/05/2024 9:59:59");
+    EXPECT_EQ(log.lastRowDate, "10/05/2024");
+    EXPECT_EQ(log.hobbsStart, 1001);
+    EXPECT_EQ(log.hobbsStop, 1003);
+    EXPECT_EQ(log.maintenanceStart, 501);
+    EXPECT_EQ(log.maintenanceStop, 503);
+}
+
+TEST(EngineLogRows, AShortRowKeepsThePreviousRowsLaterValues) {
+    const LoadedLog log =
+        ParsedLog(LogText({DataRow("10:00:00", 1), DataRow("10:00:01", 2, 6), DataRow("10:00:02", 3, 2)}));
+    const auto& volts = log.series[SeriesIndex("VoltsSeries")];      // field 4
+    const auto& rpm1 = log.series[SeriesIndex("RPM1Series")];        // field 5
+    const auto& rpm1p = log.series[SeriesIndex("RPM1PSeries")];      // field 6
+    ASSERT_EQ(volts.size(), 3u);
+    EXPECT_EQ(volts[1].value, FieldValue(4, 2));
+    EXPECT_EQ(rpm1[1].value, FieldValue(5, 2));
+    EXPECT_EQ(rpm1p[1].value, FieldValue(6, 1));
+    EXPECT_EQ(volts[2].value, FieldValue(4, 2));  // a row of date and time alone
+    EXPECT_EQ(log.hobbsStop, 1002);
+}
+
+TEST(EngineLogRows, TheFirstRowsMissingValuesAreZero) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1, 5)}));
+    EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")][0].value, FieldValue(4, 1));
+    EXPECT_EQ(log.series[SeriesIndex("RPM1Series")][0].value, 0.0f);
+}
+
+TEST(EngineLogRows, BlankLinesAndLineEndsAreNoRows) {
+    const std::string text = "Model,EMS\nFirmware,1\nSerial,2\n" + testing::TitleLine() + "\nx\n" +
+                             DataRow("10:00:00", 1) + "\r\n\r\n   \n" + DataRow("10:00:01", 2);
+    const LoadedLog log = ParsedLog(text);
+    EXPECT_EQ(log.dataRows, 2u);
+    EXPECT_EQ(log.series[SeriesIndex("GForceSeries")][1].value, FieldValue(46, 2));
+}
+
+TEST(EngineLogGaps, ARowWithinTwoSecondsIsCharted) {
+    const LoadedLog log = ParsedLog(
+        LogText({DataRow("10:00:00", 1), DataRow("10:00:01", 2), DataRow("10:00:03", 3)}));
+    for (const auto& points : log.series) {
+        EXPECT_EQ(Seconds(points), (std::vector<std::uint32_t>{kTen, kTen + 1, kTen + 3}));
+    }
+    EXPECT_EQ(log.track.size(), 3u);
+}
+
+TEST(EngineLogGaps, ALongerGapDrawsEverySeriesDownToZero) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1), DataRow("10:00:05", 2)}));
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        SCOPED_TRACE(kSeriesTable[i].name);
+        const auto& points = log.series[i];
+        ASSERT_EQ(points.size(), 7u);
+        EXPECT_EQ(points[0].second, kTen);
+        EXPECT_EQ(points[0].value, FieldValue(kSeriesTable[i].column, 1));
+        for (std::size_t k = 1; k < 7; ++k) {
+            EXPECT_EQ(points[k].second, kTen + k - 1);
+            EXPECT_EQ(points[k].value, 0.0f);
+        }
+    }
+}
+
+TEST(EngineLogGaps, TheGapFillReachesTheExtendedSeriesOfAPlainLog) {
+    const LoadedLog log =
+        ParsedLog(LogText({DataRow("10:00:00", 1), DataRow("10:00:05", 2)}, testing::kPlainModel));
+    EXPECT_EQ(log.series[SeriesIndex("VSISeries")].size(), 6u);
+    EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")].size(), 7u);
+    EXPECT_TRUE(log.track.empty());
+}
+
+TEST(EngineLogGaps, TheRowAfterAGapIsMeasuredFromTheGapsEnd) {
+    const struct {
+        const char* third;
+        bool charted;
+    } cases[] = {{"10:00:06", true}, {"10:00:07", true}, {"10:00:08", true}, {"10:00:09", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.third);
+        const LoadedLog log = ParsedLog(
+            LogText({DataRow("10:00:00", 1), DataRow("10:00:05", 2), DataRow(c.third, 3)}));
+        const auto& volts = log.series[SeriesIndex("VoltsSeries")];
+        if (c.charted) {
+            ASSERT_EQ(volts.size(), 8u);
+            EXPECT_EQ(volts.back().value, FieldValue(4, 3));
+            EXPECT_EQ(log.track.size(), 2u);
+        } else {
+            // A new fill from 10:00:06 to 10:00:09.
+            ASSERT_EQ(volts.size(), 11u);
+            EXPECT_EQ(Seconds({volts.end() - 4, volts.end()}),
+                      (std::vector<std::uint32_t>{kTen + 6, kTen + 7, kTen + 8, kTen + 9}));
+            EXPECT_EQ(volts.back().value, 0.0f);
+            EXPECT_EQ(log.track.size(), 1u);
+        }
+    }
+}
+
+TEST(EngineLogGaps, TheTrackHasNoHolesForGapRows) {
+    const LoadedLog log = ParsedLog(
+        LogText({DataRow("10:00:00", 1), DataRow("10:00:05", 2), DataRow("10:00:06", 3)}));
+    ASSERT_EQ(log.track.size(), 2u);
+    EXPECT_EQ(log.track.TrackLastIndex(), 1);
+    EXPECT_EQ(log.track.TrackLatitude[0], FieldValue(36, 1));
+    EXPECT_EQ(log.track.TrackLatitude[1], FieldValue(36, 3));
+    EXPECT_EQ(log.track.TrackLongitude[1], FieldValue(37, 3));
+    EXPECT_EQ(log.track.TrackAltitude[1], ConvertAltitude(FieldValue(41, 3), 1));
+}
+
+TEST(EngineLogGaps, RowsPastMidnightAreChartedAndSortedByTimeOfDay) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("23:59:58", 1), DataRow("23:59:59", 2),
+                                             DataRow("0:00:00", 3), DataRow("0:00:01", 4)}));
+    const auto& volts = log.series[SeriesIndex("VoltsSeries")];
+    EXPECT_EQ(Seconds(volts), (std::vector<std::uint32_t>{0, 1, 86398, 86399}));
+    EXPECT_EQ(volts[0].value, FieldValue(4, 3));
+    EXPECT_EQ(volts[3].value, FieldValue(4, 2));
+    EXPECT_EQ(log.track.size(), 4u);
+}
+
+TEST(EngineLogGaps, ARepeatedSecondIsChartedTwiceInRowOrder) {
+    const LoadedLog log = ParsedLog(LogText({DataRow("10:00:01", 1), DataRow("10:00:00", 2),
+                                             DataRow("10:00:01", 3)}));
+    const auto& volts = log.series[SeriesIndex("VoltsSeries")];
+    EXPECT_EQ(Seconds(volts), (std::vector<std::uint32_t>{kTen, kTen + 1, kTen + 1}));
+    EXPECT_EQ(volts[1].value, FieldValue(4, 1));
+    EXPECT_EQ(volts[2].value, FieldValue(4, 3));
+}
+
+TEST(EngineLogRepeatedHeader, SwallowsItselfAndTheNextFourLines) {
+    std::vector<std::string> rows = {DataRow("10:00:00", 1)};
+    for (const std::string& line : testing::HeaderLines("Vexlor-EMS other")) rows.push_back(line);
+    rows.back() = "Date,Time,Hobbs,Maint,Other volts";  // titles of the repeated header are ignored
+    rows.push_back(DataRow("10:00:01", 2));
+    const LoadedLog log = ParsedLog(LogText(rows));
+    EXPECT_EQ(log.dataRows, 2u);
+    EXPECT_EQ(log.model, "EMS-Q5X");
+    EXPECT_TRUE(log.ExtendedRows);
+    EXPECT_EQ(log.seriesTitles[SeriesIndex("VoltsSeries")], "C4");
+    EXPECT_EQ(Seconds(log.series[SeriesIndex("VoltsSeries")]),
+              (std::vector<std::uint32_t>{kTen, kTen + 1}));
+    EXPECT_EQ(log.hobbsStop, 1002);
+    EXPECT_EQ(log.LogStartText, "10/05/2024 10:00:00");
+}
+
+TEST(EngineLogRepeatedHeader, BeforeTheFirstRowLeavesTheStartToTheFirstRow) {
+    std::vector<std::string> rows = testing::HeaderLines();
+    rows.push_back(DataRow("11:00:00", 1));
+    const LoadedLog log = ParsedLog(LogText(rows));
+    EXPECT_EQ(log.dataRows, 1u);
+    EXPECT_EQ(log.LogStartText, "10/05/2024 11:00:00");
+}
+
+TEST(EngineLogBadRows, EndTheParseWithTheLineAndNothingElse) {
+    const struct {
+        const char* name;
+        std::string row;
+    } cases[] = {
+        {"hour past the day", DataRow("24:00:00", 2)},
+        {"one-digit minutes", DataRow("10:0:00", 2)},
+        {"no seconds", DataRow("10:00", 2)},
+        {"letters for a time", DataRow("ab:cd:ef", 2)},
+        {"time with a fraction", DataRow("10:00:01.5", 2)},
+        {"date alone", "10/05/2024"},
+        {"apostrophe in the date", DataRow("10:00:01", 2, 47, "10'05")},
+        {"no date", DataRow("10:00:01", 2, 47, "")},
+        {"letters for a value", "10/05/2024,10:00:01,1,2,13.5,abc"},
+        {"two points in a value", "10/05/2024,10:00:01,1,2,1.2.3"},
+        {"empty value", "10/05/2024,10:00:01,1,2,13.5,,7"},
+        {"trailing comma", "10/05/2024,10:00:01,1,2,"},
+        {"not a number", "10/05/2024,10:00:01,1,2,nan"},
+        {"infinite", "10/05/2024,10:00:01,1,2,inf"},
+        {"fraction for Hobbs", "10/05/2024,10:00:01,1.5,2"},
+        {"Hobbs past 32 bits", "10/05/2024,10:00:01,99999999999,2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadOutcome outcome = ParseEngineLog(LogText({DataRow("10:00:00", 1), c.row, DataRow("10:00:02", 3)}), {});
+        ASSERT_TRUE(std::holds_alternative<LoadError>(outcome));
+        EXPECT_EQ(std::get<LoadError>(outcome).line, 7u);
+        EXPECT_FALSE(std::get<LoadError>(outcome).reason.empty());
+    }
+}
+
+TEST(EngineLogBadRows, NumbersMayCarryBlanksSignsAndExponents) {
+    const LoadedLog log = ParsedLog(
+        LogText({"10/05/2024,10:00:00, 7 ,+8, -1.5e1 , +.5,2E2"}));
+    EXPECT_EQ(log.hobbsStart, 7);
+    EXPECT_EQ(log.maintenanceStart, 8);
+    EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")][0].value, -15.0f);
+    EXPECT_EQ(log.series[SeriesIndex("RPM1Series")][0].value, 0.5f);
+    EXPECT_EQ(log.series[SeriesIndex("RPM1PSeries")][0].value, 200.0f);
+}
+
+TEST(EngineLogLongLines, AreReadWholeAndTheirFieldsBounded) {
+    const std::string long_model(5000, 'M');
+    const std::string long_title(300, 'T');
+    const std::string long_date(3000, '1');
+    std::string text = "Model," + long_model + "\r\nFirmware,2.19\r\nSerial,7\r\n";
+    text += "Date,Time,Hobbs,Maint," + long_title + "\r\nx\r\n";
+    text += DataRow("10:00:00", 1, 47, long_date) + "," + std::string(4000, '9') + "\r\n";
+    text += DataRow("10:00:01", 2) + "\r\n";
+    const LoadedLog log = ParsedLog(text);
+    EXPECT_EQ(log.model, std::string(kHeaderFieldLimit, 'M'));
+    EXPECT_EQ(log.firmwareVersion, "2.19");
+    EXPECT_EQ(log.serialNumber, "7");
+    EXPECT_EQ(log.seriesTitles[SeriesIndex("VoltsSeries")], std::string(kTitleLimit, 'T'));
+    EXPECT_EQ(log.dataRows, 2u);
+    EXPECT_EQ(log.LogStartText.size(), kLogStartTextLimit);
+    EXPECT_EQ(log.series[SeriesIndex("GForceSeries")][0].value, FieldValue(46, 1));
+}
+
+TEST(EngineLogLimits, TheTrackStopsAtItsCapacityWhileTheChartGoesOn) {
+    std::string text = LogText({});
+    const std::size_t rows = kTrackCapacity + 5;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::size_t second = row % 86400;
+        text += "10/05/2024," + std::to_string(second / 3600) + ":" +
+                (second % 3600 / 60 < 10 ? "0" : "") + std::to_string(second % 3600 / 60) + ":" +
+                (second % 60 < 10 ? "0" : "") + std::to_string(second % 60) + ",1,2,3\n";
+    }
+    const LoadedLog log = ParsedLog(text);
+    EXPECT_EQ(log.track.size(), kTrackCapacity);
+    EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")].size(), rows);
+}
+
+TEST(EngineLogLimits, ALogWhoseGapsWouldFloodTheChartIsRefused) {
+    // Every other row jumps across the whole day, so each gap fills a day of seconds.
+    std::vector<std::string> rows;
+    for (int i = 0; i < 30; ++i) rows.push_back(DataRow(i % 2 == 0 ? "0:00:00" : "23:59:59", i));
+    const LoadOutcome outcome = ParseEngineLog(LogText(rows), {});
+    ASSERT_TRUE(std::holds_alternative<LoadError>(outcome));
+    EXPECT_NE(std::get<LoadError>(outcome).reason.find("points"), std::string::npos);
+}
+
+TEST(EngineLogUnits, EachSeriesIsConvertedByItsUnitChoice) {
+    UnitChoices units{};
+    units.fill(1);
+    units[7] = 2;  // speed in knots
+    units[11] = 3;  // aux 1 in bar
+    units[12] = 255;
+    const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1)}), units);
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        const SeriesInfo& info = kSeriesTable[i];
+        SCOPED_TRACE(info.name);
+        EXPECT_EQ(log.series[i][0].value, ConvertForSeries(info, FieldValue(info.column, 1), units));
+    }
+    EXPECT_EQ(log.series[SeriesIndex("SOGSeries")][0].value, ConvertSpeed(FieldValue(38, 1), 2));
+    EXPECT_EQ(log.series[SeriesIndex("Aux1Series")][0].value, ConvertPressure(FieldValue(12, 1), 1));
+    EXPECT_EQ(log.series[SeriesIndex("Aux2Series")][0].value, FieldValue(14, 1));
+    EXPECT_EQ(log.series[SeriesIndex("OATSeries")][0].value, ConvertTemperature(FieldValue(35, 1), 1));
+    EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")][0].value, FieldValue(4, 1));
+}
+
+TEST(EngineLogUnits, TheTrackAltitudeIsInMetresWhateverTheChosenUnit) {
+    for (std::uint8_t altitude_unit : {0, 1, 255}) {
+        UnitChoices units{};
+        units[8] = altitude_unit;
+        const LoadedLog log = ParsedLog(LogText({DataRow("10:00:00", 1)}), units);
+        EXPECT_EQ(log.track.TrackAltitude[0], ConvertAltitude(FieldValue(41, 1), 1));
+    }
+}
+
+TEST(TimeOfDay, IsReadInTheFixedForm) {
+    const struct {
+        const char* text;
+        std::optional<std::uint32_t> second;
+    } cases[] = {
+        {"0:00:00", 0},       {"9:05:03", 9 * 3600 + 5 * 60 + 3},
+        {"09:05:03", 32703},  {"23:59:59", 86399},
+        {"24:00:00", {}},     {"10:60:00", {}},
+        {"10:00:60", {}},     {"100:00:00", {}},
+        {"10:0:00", {}},      {"10:00:0", {}},
+        {" 10:00:00", {}},    {"10:00:00 ", {}},
+        {"", {}},             {"10-00-00", {}},
+        {":00:00", {}},       {"1a:00:00", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseTimeOfDay(c.text), c.second);
+    }
+}
+
+}  // namespace
+}  // namespace vistrel

@@ -1,0 +1,78 @@
+#pragma once
+// Small engine logs written by the tests themselves.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "viewer/log/engine_log.h"
+
+namespace vistrel::testing {
+
+inline constexpr std::string_view kExtendedModel = "EMS-Q5X";
+inline constexpr std::string_view kPlainModel = "Vexlor-EMS Q5";
+
+// The logged value of a field in the row built with `offset`: distinct for every field and row,
+// and exact in single precision.
+inline float FieldValue(std::size_t field, int offset) {
+    return static_cast<float>(offset * 100 + static_cast<int>(field)) + 0.25f;
+}
+
+// A data row of all 47 fields, or of its first `fields` only.
+inline std::string DataRow(std::string_view time, int offset, std::size_t fields = 47,
+                           std::string_view date = "10/05/2024") {
+    std::string row = std::string(date) + "," + std::string(time);
+    for (std::size_t field = 2; field < fields; ++field) {
+        row += ",";
+        if (field == 2) row += std::to_string(1000 + offset);          // Hobbs
+        else if (field == 3) row += std::to_string(500 + offset);      // maintenance
+        else row += std::to_string(offset * 100 + static_cast<int>(field)) + ".25";
+    }
+    return row;
+}
+
+// "Date,Time,Hobbs,Maint,C4,...,C46": column c is titled "C<c>".
+inline std::string TitleLine() {
+    std::string line = "Date,Time,Hobbs,Maint";
+    for (int column = 4; column < 47; ++column) line += ",C" + std::to_string(column);
+    return line;
+}
+
+inline std::vector<std::string> HeaderLines(std::string_view model = kExtendedModel) {
+    return {"Model," + std::string(model), "Firmware,2.19", "Serial,0001234", TitleLine(),
+            "units line"};
+}
+
+// A whole log with Windows line ends, as the unit writes it.
+inline std::string LogText(const std::vector<std::string>& rows,
+                           std::string_view model = kExtendedModel) {
+    std::string text;
+    for (const std::string& line : HeaderLines(model)) text += line + "\r\n";
+    for (const std::string& line : rows) text += line + "\r\n";
+    return text;
+}
+
+inline LoadedLog ParsedLog(const std::string& text, const UnitChoices& units = {}) {
+    LoadOutcome outcome = ParseEngineLog(text, units);
+    if (auto* error = std::get_if<LoadError>(&outcome)) {
+        throw std::runtime_error("line " + std::to_string(error->line) + ": " + error->reason);
+    }
+    return std::get<LoadedLog>(std::move(outcome));
+}
+
+inline std::size_t SeriesIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        if (name == kSeriesTable[i].name) return i;
+    }
+    throw std::runtime_error("no series " + std::string(name));
+}
+
+inline std::vector<std::uint32_t> Seconds(const std::vector<SeriesPoint>& points) {
+    std::vector<std::uint32_t> seconds;
+    for (const SeriesPoint& point : points) seconds.push_back(point.second);
+    return seconds;
+}
+
+}  // namespace vistrel::testing

@@ -1,0 +1,457 @@
+// The main window under the offscreen platform: settings file, loading, chart, readout, output.
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDateTimeAxis>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QValueAxis>
+
+#include "tests/viewer/log_fixture.h"
+#include "tests/viewer/window_fixture.h"
+#include "viewer/about.h"
+#include "viewer/chart_view.h"
+#include "viewer/kml_document.h"
+#include "viewer/kmlsettings.h"
+#include "viewer/series_legend.h"
+#include "viewer/unitsettings.h"
+#include "viewer/viewer_picture.h"
+
+namespace vistrel {
+namespace {
+
+using namespace SettingsByte;
+using testing::DataRow;
+using testing::LogText;
+using testing::SendMouse;
+using testing::SeriesIndex;
+
+QByteArray Bytes(const TViewerSettings& settings) {
+    return QByteArray(reinterpret_cast<const char*>(settings.data()), kSettingsSize);
+}
+
+// Ten seconds of rows from 10:00:00, Volts (field 4) rising from 100 to 110, RPM 1 at 2400.
+std::string TenSecondLog() {
+    std::vector<std::string> rows;
+    for (int s = 0; s <= 10; ++s) {
+        std::string row = "10/05/2024,10:00:" + std::string(s < 10 ? "0" : "") + std::to_string(s) +
+                          ",7,8," + std::to_string(100 + s) + ",2400";
+        for (int field = 6; field < 47; ++field) row += ",1";
+        rows.push_back(row);
+    }
+    return LogText(rows);
+}
+
+class MainWindow : public testing::WindowTest {};
+
+TEST_F(MainWindow, HasItsLayoutAndThe38Series) {
+    EXPECT_EQ(window_->windowTitle(), "Vexlor Data Viewer");
+    EXPECT_EQ(window_->size(), QSize(810, 770));
+    QChart* chart = window_->Chart1->chart();
+    ASSERT_EQ(chart->series().size(), 38);
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        EXPECT_EQ(chart->series()[static_cast<qsizetype>(i)], window_->Series[i]);
+        EXPECT_EQ(window_->Series[i]->objectName().toStdString(), kSeriesTable[i].name);
+        EXPECT_EQ(window_->Series[i]->name().toStdString(), kSeriesTable[i].layoutTitle);
+        EXPECT_EQ(window_->Series[i]->pen().width(), 2);
+    }
+    EXPECT_EQ(window_->Series[SeriesIndex("OilTempSeries")]->pen().color(), QColor(128, 0, 0));
+    EXPECT_EQ(window_->Label26->text(), "Value: 0");
+    EXPECT_EQ(window_->Label27->text(), "Time: 0");
+    EXPECT_EQ(window_->Label25->text(), "xxxxxxx");
+    EXPECT_FALSE(window_->Button2->isEnabled());
+    EXPECT_EQ(window_->Button6->text(), "&Load Vexlor data file");
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(time_axis, nullptr);
+    EXPECT_EQ(time_axis->titleText(), "Date");
+    EXPECT_EQ(time_axis->format(), "hh:mm:ss");
+    EXPECT_EQ(window_->frmAbout->size(), QSize(551, 484));
+    EXPECT_EQ(window_->frmUnitSettings->size(), QSize(284, 549));
+    EXPECT_EQ(window_->frmKMLSettings->size(), QSize(224, 332));
+}
+
+TEST_F(MainWindow, AboutPictureIsTheDecodedJpeg) {
+    const QPixmap& picture = window_->frmAbout->Image1->picture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(551, 486));
+}
+
+TEST_F(MainWindow, FirstShowWritesTheDefaultSettings) {
+    Show(*window_);
+    EXPECT_EQ(SettingsBytes(), Bytes(DefaultSettings()));
+    for (QLineSeries* series : window_->Series) EXPECT_TRUE(series->isVisible());
+    EXPECT_EQ(window_->frmUnitSettings->ChoiceBox(SpeedUnit)->currentText(), "Miles per hour");
+    EXPECT_EQ(window_->frmKMLSettings->ChoiceBox(KmlPolygonOpacity)->currentText(), "Fully Transparent");
+    EXPECT_TRUE(window_->frmKMLSettings->CheckBox2->isChecked());
+    EXPECT_FALSE(window_->frmKMLSettings->CheckBox1->isChecked());
+    EXPECT_EQ(window_->LogStartText, kNoLogStartText);
+}
+
+TEST_F(MainWindow, SettingsFromTheFileReachTheDialogsAndSeries) {
+    TViewerSettings settings = DefaultSettings();
+    settings[SpeedUnit] = 2;
+    settings[MapUnit] = 1;
+    settings[FirstSeriesShown + 3] = 0;
+    settings[KmlLineColour] = 6;
+    settings[KmlClampToGround] = 1;
+    WriteSettings(Bytes(settings));
+    Show(*window_);
+    EXPECT_EQ(window_->ViewerSettings, settings);
+    EXPECT_EQ(window_->frmUnitSettings->ChoiceBox(SpeedUnit)->currentText(), "Nautical miles per hour");
+    EXPECT_EQ(window_->frmUnitSettings->ChoiceBox(MapUnit)->currentText(), "\"Hg");
+    EXPECT_FALSE(window_->Series[3]->isVisible());
+    EXPECT_EQ(window_->frmKMLSettings->ChoiceBox(KmlLineColour)->currentText(), "Grey");
+    EXPECT_TRUE(window_->frmKMLSettings->CheckBox1->isChecked());
+    // A valid file is written back as it was read.
+    ASSERT_TRUE(window_->SaveSettings());
+    EXPECT_EQ(SettingsBytes(), Bytes(settings));
+}
+
+TEST_F(MainWindow, AShortSettingsFileKeepsTheDefaultsForTheRest) {
+    QByteArray bytes(20, '\0');
+    bytes[FirstSeriesShown] = 1;
+    bytes[FirstSeriesShown + 1] = 0;
+    WriteSettings(bytes);
+    Show(*window_);
+    EXPECT_TRUE(window_->Series[0]->isVisible());
+    EXPECT_FALSE(window_->Series[1]->isVisible());
+    EXPECT_FALSE(window_->Series[5]->isVisible());
+    EXPECT_TRUE(window_->Series[6]->isVisible());
+    EXPECT_TRUE(window_->Series[37]->isVisible());
+    EXPECT_EQ(window_->frmKMLSettings->ChoiceBox(KmlPolygonOpacity)->currentIndex(), 2);
+    EXPECT_TRUE(window_->frmKMLSettings->CheckBox2->isChecked());
+}
+
+TEST_F(MainWindow, SettingsLoadOnlyAtTheFirstShowing) {
+    Show(*window_);
+    window_->frmUnitSettings->ChoiceBox(OatUnit)->setCurrentIndex(1);
+    WriteSettings(Bytes(DefaultSettings()));
+    window_->hide();
+    Show(*window_);
+    EXPECT_EQ(window_->frmUnitSettings->ChoiceBox(OatUnit)->currentIndex(), 1);
+}
+
+TEST_F(MainWindow, ATypedUnitMatchingNoItemIsStoredAs255AndChartsUnconverted) {
+    Show(*window_);
+    QComboBox* oat = window_->frmUnitSettings->ChoiceBox(OatUnit);
+    oat->setEditText("Kelvin");
+    window_->frmUnitSettings->Button1Click();
+    EXPECT_EQ(static_cast<std::uint8_t>(SettingsBytes()[OatUnit]), kNoItem);
+    EXPECT_EQ(window_->ViewerSettings[OatUnit], kNoItem);
+
+    auto next = NewWindow();
+    Show(*next);
+    EXPECT_EQ(next->frmUnitSettings->ChoiceBox(OatUnit)->currentIndex(), -1);
+    EXPECT_EQ(next->frmUnitSettings->ChoiceBox(OatUnit)->currentText(), "");
+    ASSERT_EQ(next->LoadLogFile(WriteFile("log.csv", LogText({DataRow("10:00:00", 1)}))).status,
+              LoadStatus::Loaded);
+    const QLineSeries* oat_series = next->Series[SeriesIndex("OATSeries")];
+    ASSERT_GE(oat_series->count(), 1);
+    EXPECT_FLOAT_EQ(oat_series->at(0).y(), testing::FieldValue(35, 1));
+}
+
+TEST_F(MainWindow, TheKmlDialogsOkSavesItsChoices) {
+    Show(*window_);
+    window_->frmKMLSettings->ChoiceBox(KmlLineWidth)->setCurrentIndex(3);
+    window_->frmKMLSettings->CheckBox1->setChecked(true);
+    window_->frmKMLSettings->Button1Click();
+    EXPECT_EQ(SettingsBytes()[KmlLineWidth], 3);
+    EXPECT_EQ(SettingsBytes()[KmlClampToGround], 1);
+}
+
+TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenIsReported) {
+    const QString not_a_folder = WriteFile("plain-file", "x");
+    TfrmMain window(not_a_folder);
+    Show(window);  // falls back to the defaults and keeps going
+    EXPECT_EQ(window.ViewerSettings, DefaultSettings());
+    EXPECT_FALSE(window.SaveSettings());
+}
+
+TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
+    Show(*window_);
+    TSeriesLegend* legend = window_->Legend();
+    const std::size_t rpm = SeriesIndex("RPM1Series");
+    auto click_entry = [&](std::size_t index) {
+        const QPointF in_scene = legend->mapToScene(legend->EntryRect(index).center());
+        const QPoint at = window_->Chart1->mapFromScene(in_scene);
+        QWidget* viewport = window_->Chart1->viewport();
+        SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    click_entry(rpm);
+    EXPECT_FALSE(window_->Series[rpm]->isVisible());
+    EXPECT_FALSE(window_->Chart1->chart()->isZoomed());  // a click on the legend is no zoom
+    // The entry stays in the legend: a second click shows the series again.
+    click_entry(rpm);
+    EXPECT_TRUE(window_->Series[rpm]->isVisible());
+    click_entry(rpm);
+
+    window_->close();  // the close query saves
+    EXPECT_EQ(SettingsBytes()[static_cast<qsizetype>(FirstSeriesShown + rpm)], 0);
+    auto next = NewWindow();
+    Show(*next);
+    EXPECT_FALSE(next->Series[rpm]->isVisible());
+    EXPECT_TRUE(next->Series[rpm + 1]->isVisible());
+}
+
+TEST_F(MainWindow, LeavingThroughExitSavesTheSettings) {
+    Show(*window_);
+    window_->frmUnitSettings->ChoiceBox(AltitudeUnit)->setCurrentIndex(1);
+    window_->exit1Click();
+    EXPECT_EQ(SettingsBytes()[AltitudeUnit], 1);
+    window_->frmUnitSettings->ChoiceBox(AltitudeUnit)->setCurrentIndex(0);
+    window_->SpeedButton1Click();
+    EXPECT_EQ(SettingsBytes()[AltitudeUnit], 0);
+}
+
+TEST_F(MainWindow, LoadingALogFillsLabelsSeriesAndTrack) {
+    Show(*window_);
+    const QString path = WriteFile("log.csv", LogText({DataRow("10:00:00", 1), DataRow("10:00:01", 2)}));
+    ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
+    EXPECT_EQ(window_->Label13->text(), "EMS-Q5X");
+    EXPECT_EQ(window_->Label14->text(), "2.19");
+    EXPECT_EQ(window_->Label25->text(), "0001234");
+    EXPECT_EQ(window_->Label21->text(), "1001");
+    EXPECT_EQ(window_->Label22->text(), "1002");
+    EXPECT_EQ(window_->Label23->text(), "501");
+    EXPECT_EQ(window_->Label24->text(), "502");
+    EXPECT_EQ(window_->VoltsSeries()->name(), "C4");
+    EXPECT_EQ(window_->Series[SeriesIndex("OilTempSeries")]->name(), "Oil Temp");
+    EXPECT_EQ(window_->VoltsSeries()->count(), 2);
+    EXPECT_TRUE(window_->Button2->isEnabled());
+    EXPECT_EQ(window_->Track().size(), 2u);
+    EXPECT_EQ(window_->LogStartText, "10/05/2024 10:00:00");
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    EXPECT_EQ(time_axis->titleText(), "10/05/2024");
+    EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
+    EXPECT_EQ(time_axis->max().time(), QTime(10, 0, 2));  // at least two seconds wide
+}
+
+TEST_F(MainWindow, AnHourOfLogIsChartedAcrossThePlot) {
+    Show(*window_);
+    std::vector<std::string> rows;
+    for (int i = 0; i < 3600; ++i) {
+        const int seconds = i;
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", 10 + seconds / 3600, seconds / 60 % 60, seconds % 60);
+        rows.push_back(DataRow(time, static_cast<int>(20 + 15 * std::sin(i / 250.0))));
+    }
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("hour.csv", LogText(rows))).status, LoadStatus::Loaded);
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
+    EXPECT_EQ(time_axis->max().time(), QTime(10, 59, 59));
+    const QImage shot = window_->grab().toImage();
+    QDir().mkpath(VEXLOR_SCREENS_DIR);
+    EXPECT_TRUE(shot.save(QStringLiteral(VEXLOR_SCREENS_DIR "/viewer_main_window.png")));
+}
+
+TEST_F(MainWindow, APlainLogAfterAnExtendedOneClearsTheTrack) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("a.csv", LogText({DataRow("10:00:00", 1)}))).status,
+              LoadStatus::Loaded);
+    ASSERT_TRUE(window_->Button2->isEnabled());
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("b.csv", LogText({DataRow("11:00:00", 1)}, testing::kPlainModel)))
+                  .status,
+              LoadStatus::Loaded);
+    EXPECT_FALSE(window_->Button2->isEnabled());
+    EXPECT_TRUE(window_->Track().empty());
+    EXPECT_EQ(window_->Series[SeriesIndex("QNHSeries")]->count(), 0);
+}
+
+TEST_F(MainWindow, ALogThatCannotBeReadChangesNothing) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("good.csv", LogText({DataRow("10:00:00", 1)}))).status,
+              LoadStatus::Loaded);
+    const QString bad = WriteFile("bad.csv", LogText({DataRow("12:00:00", 5), DataRow("12:00:01", 6),
+                                                      DataRow("12:61:00", 7)}, "Other"));
+    const LoadResult result = window_->LoadLogFile(bad);
+    EXPECT_EQ(result.status, LoadStatus::Unreadable);
+    EXPECT_TRUE(result.detail.startsWith("Line 8 ")) << result.detail.toStdString();
+    EXPECT_EQ(window_->Label13->text(), "EMS-Q5X");
+    EXPECT_EQ(window_->Label21->text(), "1001");
+    EXPECT_EQ(window_->VoltsSeries()->count(), 1);
+    EXPECT_EQ(window_->LogStartText, "10/05/2024 10:00:00");
+
+    EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
+    EXPECT_EQ(window_->LoadLogFile(folder_.path()).status, LoadStatus::NotOpened);
+    EXPECT_EQ(window_->VoltsSeries()->count(), 1);
+}
+
+TEST_F(MainWindow, UnitChoicesApplyAtTheNextLoad) {
+    Show(*window_);
+    const QString path = WriteFile("log.csv", LogText({DataRow("10:00:00", 1)}));
+    ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
+    const QLineSeries* oil = window_->Series[SeriesIndex("OilTempSeries")];
+    EXPECT_FLOAT_EQ(oil->at(0).y(), testing::FieldValue(9, 1));
+    window_->frmUnitSettings->ChoiceBox(OilTemperatureUnit)->setCurrentIndex(1);
+    window_->frmUnitSettings->Button1Click();
+    EXPECT_FLOAT_EQ(oil->at(0).y(), testing::FieldValue(9, 1));  // unchanged until reloaded
+    ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
+    EXPECT_FLOAT_EQ(oil->at(0).y(), testing::FieldValue(9, 1) * 1.8f + 32);
+}
+
+TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    QApplication::processEvents();
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* value_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    const double x = static_cast<double>(time_axis->min().toMSecsSinceEpoch()) + 4500;  // 10:00:04.5
+    const double y = (value_axis->min() + value_axis->max()) / 2;
+    const QPointF in_chart = chart->mapToPosition(QPointF(x, y), window_->VoltsSeries());
+    const QPoint at = window_->Chart1->mapFromScene(chart->mapToScene(in_chart));
+    SendMouse(window_->Chart1->viewport(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+
+    EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
+    const QString value = window_->Label26->text();
+    ASSERT_TRUE(value.startsWith("Value: "));
+    const double pixel = (value_axis->max() - value_axis->min()) / chart->plotArea().height();
+    EXPECT_NEAR(value.mid(7).toDouble(), y, 2 * pixel);
+
+    // Over the legend the readout keeps its texts.
+    TSeriesLegend* legend = window_->Legend();
+    const QPoint over_legend = window_->Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(0).center()));
+    SendMouse(window_->Chart1->viewport(), QEvent::MouseMove, over_legend, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
+    EXPECT_EQ(window_->Label26->text(), value);
+}
+
+TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const QDateTime whole_min = time_axis->min(), whole_max = time_axis->max();
+    const QRectF plot = chart->plotArea();
+    auto view_point = [&](double fx, double fy) {
+        return window_->Chart1->mapFromScene(chart->mapToScene(
+            QPointF(plot.left() + plot.width() * fx, plot.top() + plot.height() * fy)));
+    };
+    QWidget* viewport = window_->Chart1->viewport();
+    auto drag = [&](QPoint from, QPoint to, Qt::MouseButton button) {
+        SendMouse(viewport, QEvent::MouseButtonPress, from, button, button);
+        SendMouse(viewport, QEvent::MouseMove, to, Qt::NoButton, button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    };
+
+    drag(view_point(0.25, 0.25), view_point(0.75, 0.75), Qt::LeftButton);
+    EXPECT_TRUE(chart->isZoomed());
+    EXPECT_GT(time_axis->min(), whole_min);
+    EXPECT_LT(time_axis->max(), whole_max);
+
+    const QDateTime zoomed_min = time_axis->min();
+    drag(view_point(0.5, 0.5), view_point(0.7, 0.5), Qt::RightButton);
+    EXPECT_LT(time_axis->min(), zoomed_min);  // dragging right shows earlier times
+
+    drag(view_point(0.75, 0.75), view_point(0.25, 0.25), Qt::LeftButton);
+    EXPECT_FALSE(chart->isZoomed());
+    EXPECT_EQ(time_axis->min(), whole_min);
+    EXPECT_EQ(time_axis->max(), whole_max);
+}
+
+TEST_F(MainWindow, SavesTheChartAsAWindowsBitmapOfItsSize) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const QString path = folder_.filePath("chart.bmp");
+    ASSERT_TRUE(window_->SaveChartBitmap(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), "BM");
+    const QImage image(path, "BMP");
+    EXPECT_EQ(image.size(), window_->Chart1->size());
+    EXPECT_FALSE(window_->SaveChartBitmap(folder_.filePath("no-such-folder/chart.bmp")));
+}
+
+TEST_F(MainWindow, PrintsOnePortraitPageAndKeepsThePrintersOrientation) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = folder_.filePath("chart.pdf");
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(window_->PrintChart(printer));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+    const QRegularExpression media_box(R"(/MediaBox \[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    const QRegularExpressionMatch box = media_box.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_LT(box.captured(1).toDouble(), box.captured(2).toDouble());  // portrait
+}
+
+TEST_F(MainWindow, AFailedPrintIsReported) {
+    Show(*window_);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder_.filePath("no-such-folder/chart.pdf"));
+    EXPECT_FALSE(window_->PrintChart(printer));
+}
+
+TEST_F(MainWindow, ExportsTheLoadedTrackAsKml) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", LogText({DataRow("10:00:00", 1), DataRow("10:00:05", 2),
+                                                                 DataRow("10:00:06", 3)})))
+                  .status,
+              LoadStatus::Loaded);
+    const QString path = folder_.filePath("track.kml");
+    ASSERT_EQ(window_->ExportKml(path), WriteResult::Written);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string written = file.readAll().toStdString();
+    EXPECT_EQ(written, KmlDocument("10/05/2024 10:00:00", window_->Track(), window_->ViewerSettings));
+    EXPECT_NE(written.find("<name>10/05/2024 10:00:00</name>"), std::string::npos);
+    // Two stored rows, no entry for the gap row and no 0,0,0 point.
+    EXPECT_NE(written.find("137.250000,136.250000,"), std::string::npos);
+    EXPECT_NE(written.find("337.250000,336.250000,"), std::string::npos);
+    EXPECT_EQ(written.find("0.000000,0.000000,0.000000"), std::string::npos);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 26);
+
+    EXPECT_EQ(window_->ExportKml(WriteFile("plain", "x") + "/track.kml"), WriteResult::NotOpened);
+}
+
+TEST_F(MainWindow, AKmlFileThatCannotBeWrittenWholeIsAFailure) {
+    Show(*window_);
+    std::vector<std::string> rows;
+    for (int s = 0; s < 600; ++s) {
+        rows.push_back(DataRow(std::to_string(10 + s / 3600) + ":" + (s / 60 % 60 < 10 ? "0" : "") +
+                                   std::to_string(s / 60 % 60) + ":" + (s % 60 < 10 ? "0" : "") +
+                                   std::to_string(s % 60),
+                               s));
+    }
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", LogText(rows))).status, LoadStatus::Loaded);
+    ASSERT_EQ(window_->Track().size(), 600u);
+
+    // A disk that fills up: files may grow to 4 KiB only.
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const WriteResult result = window_->ExportKml(folder_.filePath("track.kml"));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previous_handler);
+
+    EXPECT_EQ(result, WriteResult::NotWritten);
+    EXPECT_FALSE(QFile::exists(folder_.filePath("track.kml")));
+}
+
+}  // namespace
+}  // namespace vistrel

@@ -1,0 +1,76 @@
+#include "viewer/chart_view.h"
+
+#include <QMouseEvent>
+#include <QRubberBand>
+
+namespace vistrel {
+namespace {
+
+// A smaller drag is taken for a click, not a zoom.
+constexpr int kMinimumZoomPixels = 16;
+
+}  // namespace
+
+TChartView::TChartView(QChart* chart, QWidget* parent)
+    : QChartView(chart, parent), zoomBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+}
+
+void TChartView::mousePressEvent(QMouseEvent* event) {
+    QChartView::mousePressEvent(event);
+    sceneHasMouse_ = event->isAccepted();
+    if (sceneHasMouse_) return;
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        zooming_ = true;
+        zoomStart_ = at;
+        zoomBand_->setGeometry(QRect(at, QSize()));
+        zoomBand_->show();
+    } else if (event->button() == Qt::RightButton) {
+        scrolling_ = true;
+        scrollLast_ = at;
+    }
+    event->accept();
+}
+
+void TChartView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (sceneHasMouse_) QChartView::mouseMoveEvent(event);
+    if (zooming_) zoomBand_->setGeometry(QRect(zoomStart_, at).normalized());
+    if (scrolling_) {
+        // The plot follows the mouse: dragging right brings earlier times into view.
+        const QPoint moved = at - scrollLast_;
+        chart()->scroll(-moved.x(), moved.y());
+        scrollLast_ = at;
+    }
+    emit mouseMoved(at.x(), at.y());
+    event->accept();
+}
+
+void TChartView::mouseReleaseEvent(QMouseEvent* event) {
+    if (sceneHasMouse_) {
+        sceneHasMouse_ = false;
+        QChartView::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && zooming_) {
+        zooming_ = false;
+        zoomBand_->hide();
+        const QPoint drag = at - zoomStart_;
+        if (drag.x() >= kMinimumZoomPixels && drag.y() >= kMinimumZoomPixels) {
+            const QRectF plot = chart()->plotArea();
+            const QRectF dragged(mapToScene(zoomStart_), mapToScene(at));
+            const QRectF area = chart()->mapFromScene(dragged).boundingRect().intersected(plot);
+            if (!area.isEmpty()) chart()->zoomIn(area);
+        } else if (drag.x() <= -kMinimumZoomPixels && drag.y() <= -kMinimumZoomPixels) {
+            chart()->zoomReset();
+        }
+    } else if (event->button() == Qt::RightButton) {
+        scrolling_ = false;
+    }
+    event->accept();
+}
+
+}  // namespace vistrel

@@ -1,0 +1,604 @@
+#include "viewer/main_window.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
+#include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "viewer/about.h"
+#include "viewer/chart_view.h"
+#include "viewer/choice_box.h"
+#include "viewer/kml_document.h"
+#include "viewer/kmlsettings.h"
+#include "viewer/log/windows1252.h"
+#include "viewer/print_layout.h"
+#include "viewer/series_legend.h"
+#include "viewer/series_points.h"
+#include "viewer/tool_glyphs.h"
+#include "viewer/unitsettings.h"
+
+namespace vistrel {
+namespace {
+
+using namespace SettingsByte;
+
+constexpr int kSecondsPerDay = 24 * 3600;
+constexpr int kColumnsBeforeLayout = 1024;  // plot width assumed until the chart is laid out
+constexpr int kLegendGap = 6;
+const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+const QString kValueFormat = QStringLiteral("%g");
+
+QString FromLog(const std::string& text) {
+    return QString::fromStdString(Windows1252ToUtf8(text));
+}
+
+// A message box captioned "Message", as the loader shows its outcome.
+void ShowMessageBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Message"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// A plain message window captioned with the program's title.
+void ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon) {
+    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text,
+                       const QString& hint = {}) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    return button;
+}
+
+QFrame* NewBevel(QWidget* parent) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameShape(QFrame::VLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    return bevel;
+}
+
+QColor SeriesColour(const SeriesInfo& info) {
+    switch (info.systemColour) {
+        case SystemColour::Highlight: return QApplication::palette().color(QPalette::Highlight);
+        case SystemColour::GrayText:
+            return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+        case SystemColour::None: break;
+    }
+    return QColor(info.red, info.green, info.blue);
+}
+
+// Runs a file dialog in the current folder; an empty name when it was cancelled.
+QString AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
+                    const QStringList& filters, const QString& suffix) {
+    QFileDialog dialog(parent, title, QDir::currentPath());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFiles
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const QString& settingsFolder, QWidget* parent)
+    : QMainWindow(parent),
+      settingsPath_(QDir(settingsFolder).filePath(QStringLiteral("Settings.bin"))),
+      dayStartMsecs_(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toMSecsSinceEpoch()) {
+    setObjectName("frmMain");
+    setWindowTitle(QStringLiteral("Vexlor Data Viewer"));
+    resize(810, 770);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    BuildMenu();
+    BuildChart();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildToolBar());
+    layout->addWidget(BuildHeader());
+    layout->addWidget(Chart1, 1);
+    setCentralWidget(central);
+
+    frmAbout = new TfrmAbout(this);
+    frmUnitSettings = new TfrmUnitSettings(this);
+    frmKMLSettings = new TfrmKMLSettings(this);
+    connect(frmUnitSettings, &SettingsDialog::okClicked, this, &TfrmMain::SaveSettings);
+    connect(frmKMLSettings, &SettingsDialog::okClicked, this, &TfrmMain::SaveSettings);
+
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(0);
+    connect(&refreshTimer_, &QTimer::timeout, this, &TfrmMain::RefreshSeriesPoints);
+    ResetAxes();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildMenu() {
+    auto action = [this](QMenu* menu, const char* name, const QString& text, void (TfrmMain::*handler)()) {
+        QAction* item = menu->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, handler);
+        return item;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    exit1 = action(file, "exit1", QStringLiteral("&Exit"), &TfrmMain::exit1Click);
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    UnitSetup1 = action(settings, "UnitSetup1", QStringLiteral("&Units"), &TfrmMain::UnitSetup1Click);
+    KMLFileSettings1 = action(settings, "KMLFileSettings1", QStringLiteral("&KML File Settings"),
+                              &TfrmMain::KMLFileSettings1Click);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    About1 = action(help, "About1", QStringLiteral("&About"), &TfrmMain::About1Click);
+}
+
+QWidget* TfrmMain::BuildToolBar() {
+    auto* bar = new QWidget(this);
+    bar->setFixedHeight(30);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto tool = [bar](const char* name, const QIcon& icon, const QString& hint) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(name);
+        button->setIcon(icon);
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        return button;
+    };
+    SpeedButton1 = tool("SpeedButton1", ExitGlyph(), QStringLiteral("Exit Program"));
+    SpeedButton3 = tool("SpeedButton3", SettingsGlyph(), QStringLiteral("Settings"));
+    SpeedButton2 = tool("SpeedButton2", HelpGlyph(), QStringLiteral("Help"));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfrmMain::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TfrmMain::SpeedButton3Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfrmMain::SpeedButton2Click);
+
+    QFont readout_font = font();
+    readout_font.setBold(true);
+    readout_font.setPixelSize(19);
+    Label26 = NewLabel(bar, "Label26", QStringLiteral("Value: 0"));
+    Label27 = NewLabel(bar, "Label27", QStringLiteral("Time: 0"));
+    Label26->setFont(readout_font);
+    Label27->setFont(readout_font);
+    Label26->setMinimumWidth(220);
+
+    for (QWidget* item : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(NewBevel(bar)),
+                          static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(NewBevel(bar)),
+                          static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(NewBevel(bar))}) {
+        layout->addWidget(item);
+    }
+    layout->addSpacing(16);
+    layout->addWidget(Label26);
+    layout->addWidget(Label27);
+    layout->addStretch();
+    return bar;
+}
+
+QWidget* TfrmMain::BuildHeader() {
+    auto* panel = new QWidget(this);
+    panel->setFixedHeight(159);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 2, 6, 4);
+
+    auto* info = new QGroupBox(panel);
+    auto* info_rows = new QGridLayout(info);
+    info_rows->setVerticalSpacing(2);
+    auto add_value = [info, info_rows](int row, const QString& caption, const char* name,
+                                       const QString& text) {
+        info_rows->addWidget(new QLabel(caption, info), row, 0);
+        QLabel* value = NewLabel(info, name, text);
+        info_rows->addWidget(value, row, 1);
+        return value;
+    };
+    Label13 = add_value(0, QStringLiteral("Model:"), "Label13", QStringLiteral("x"));
+    Label14 = add_value(1, QStringLiteral("Firmware Version:"), "Label14", QStringLiteral("x.xx"));
+    Label25 = add_value(2, QStringLiteral("Serial Number:"), "Label25", QStringLiteral("xxxxxxx"));
+    Label21 = add_value(3, QStringLiteral("Hobbs Start:"), "Label21", QStringLiteral("0"));
+    Label22 = add_value(4, QStringLiteral("Hobbs Stop:"), "Label22", QStringLiteral("0"));
+    Label23 = add_value(5, QStringLiteral("Maintenance Start:"), "Label23", QStringLiteral("0"));
+    Label24 = add_value(6, QStringLiteral("Maintenance Stop:"), "Label24", QStringLiteral("0"));
+    info_rows->setColumnStretch(1, 1);
+    info->setFixedWidth(250);
+    layout->addWidget(info);
+
+    // The mouse hints above the load button.
+    auto* middle = new QVBoxLayout;
+    QFont hint_font = font();
+    hint_font.setBold(true);
+    hint_font.setPixelSize(11);
+    for (const char* text : {"Zoom In: Hold left mouse button drag top left to bottom right",
+                             "Zoom Out: Hold left mouse button drag bottom right to top left",
+                             "Scroll: Hold right mouse button and drag to scroll"}) {
+        auto* hint = new QLabel(QString::fromLatin1(text), panel);
+        hint->setFont(hint_font);
+        hint->setWordWrap(true);
+        middle->addWidget(hint);
+    }
+    Button6 = NewButton(panel, "Button6", QStringLiteral("&Load Vexlor data file"));
+    QFont load_font = font();
+    load_font.setBold(true);
+    load_font.setPixelSize(16);
+    Button6->setFont(load_font);
+    Button6->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    connect(Button6, &QPushButton::clicked, this, &TfrmMain::Button6Click);
+    middle->addWidget(Button6, 1);
+    layout->addLayout(middle, 1);
+
+    auto* outputs = new QGroupBox(panel);
+    auto* output_rows = new QVBoxLayout(outputs);
+    Button4 = NewButton(outputs, "Button4", QStringLiteral("Save Graph To Bitmap File"),
+                        QStringLiteral("Click to save the report to a bitmap file"));
+    Button5 = NewButton(outputs, "Button5", QStringLiteral("Print Graph"),
+                        QStringLiteral("Click to print the report"));
+    Button2 = NewButton(outputs, "Button2", QStringLiteral("Export to .KML File"));
+    Button2->setEnabled(false);
+    for (QPushButton* button : {Button4, Button5, Button2}) output_rows->addWidget(button);
+    connect(Button4, &QPushButton::clicked, this, &TfrmMain::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TfrmMain::Button5Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
+    layout->addWidget(outputs);
+    return panel;
+}
+
+void TfrmMain::BuildChart() {
+    auto* chart = new QChart;
+    chart->setDropShadowEnabled(false);
+    chart->setBackgroundRoundness(0);
+    chart->legend()->hide();  // replaced by a legend whose entries wrap into rows
+
+    timeAxis_ = new QDateTimeAxis(chart);
+    timeAxis_->setFormat(kTimeFormat);
+    timeAxis_->setTitleText(QStringLiteral("Date"));
+    valueAxis_ = new QValueAxis(chart);
+    valueAxis_->setLabelFormat(kValueFormat);
+    chart->addAxis(timeAxis_, Qt::AlignBottom);
+    chart->addAxis(valueAxis_, Qt::AlignLeft);
+
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        const SeriesInfo& info = kSeriesTable[i];
+        auto* series = new QLineSeries(chart);
+        series->setObjectName(info.name);
+        series->setName(QString::fromLatin1(info.layoutTitle));
+        QPen pen(SeriesColour(info));
+        pen.setWidth(2);
+        series->setPen(pen);
+        chart->addSeries(series);
+        series->attachAxis(timeAxis_);
+        series->attachAxis(valueAxis_);
+        Series[i] = series;
+    }
+    legend_ = new TSeriesLegend(std::vector<QLineSeries*>(Series.begin(), Series.end()), chart);
+    connect(legend_, &TSeriesLegend::entryClicked, this, &TfrmMain::ToggleSeries);
+    connect(chart, &QChart::geometryChanged, this, &TfrmMain::PlaceLegend);
+
+    Chart1 = new TChartView(chart, this);
+    Chart1->setObjectName("Chart1");
+    connect(Chart1, &TChartView::mouseMoved, this, &TfrmMain::Chart1MouseMove);
+    connect(timeAxis_, &QDateTimeAxis::rangeChanged, this, [this] { refreshTimer_.start(); });
+    connect(chart, &QChart::plotAreaChanged, this, [this] { refreshTimer_.start(); });
+}
+
+QComboBox* TfrmMain::ChoiceBoxFor(std::size_t byte) const {
+    if (QComboBox* box = frmUnitSettings->ChoiceBox(byte)) return box;
+    return frmKMLSettings->ChoiceBox(byte);
+}
+
+// ---- Settings ----
+
+void TfrmMain::ApplySettings() {
+    for (std::size_t byte = 0; byte < kSettingsSize; ++byte) {
+        if (QComboBox* box = ChoiceBoxFor(byte)) ShowChoice(box, ViewerSettings[byte]);
+    }
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        Series[i]->setVisible(ViewerSettings[FirstSeriesShown + i] != 0);
+    }
+    frmKMLSettings->CheckBox2->setChecked(ViewerSettings[KmlExtrude] != 0);
+    frmKMLSettings->CheckBox1->setChecked(ViewerSettings[KmlClampToGround] != 0);
+    ResetAxes();
+    RefreshSeriesPoints();
+}
+
+bool TfrmMain::SaveSettings() {
+    for (std::size_t byte = 0; byte < kSettingsSize; ++byte) {
+        if (const QComboBox* box = ChoiceBoxFor(byte)) ViewerSettings[byte] = ChoiceOf(box);
+    }
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        ViewerSettings[FirstSeriesShown + i] = Series[i]->isVisible() ? 1 : 0;
+    }
+    ViewerSettings[KmlExtrude] = frmKMLSettings->CheckBox2->isChecked() ? 1 : 0;
+    ViewerSettings[KmlClampToGround] = frmKMLSettings->CheckBox1->isChecked() ? 1 : 0;
+    // A folder the program may not write to is no error worth a message: the choices simply are
+    // not kept.
+    const QByteArray bytes(reinterpret_cast<const char*>(ViewerSettings.data()), kSettingsSize);
+    return WriteFileAtomically(settingsPath_, bytes) == WriteResult::Written;
+}
+
+void TfrmMain::SetDefaultSettings() {
+    ViewerSettings = DefaultSettings();
+    ApplySettings();
+    SaveSettings();
+}
+
+void TfrmMain::LoadSettings() {
+    QFile file(settingsPath_);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(kSettingsSize);
+        ViewerSettings = SettingsFromFile(std::span(
+            reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(
+                                                                         std::max<qsizetype>(bytes.size(), 0))));
+        ApplySettings();
+    } else {
+        SetDefaultSettings();
+    }
+    LogStartText = kNoLogStartText;
+}
+
+// ---- Loading a log ----
+
+LoadResult TfrmMain::LoadLogFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {LoadStatus::NotOpened, {}};
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!in) return {LoadStatus::NotOpened, {}};
+    LoadOutcome outcome = LoadEngineLog(in, UnitsOf(ViewerSettings));
+    if (const auto* error = std::get_if<LoadError>(&outcome)) {
+        return {LoadStatus::Unreadable,
+                QStringLiteral("Line %1 cannot be read: %2.").arg(error->line).arg(FromLog(error->reason))};
+    }
+    ShowLoadedLog(std::get<LoadedLog>(std::move(outcome)));
+    return {LoadStatus::Loaded, {}};
+}
+
+void TfrmMain::ShowLoadedLog(LoadedLog log) {
+    Label13->setText(FromLog(log.model));
+    Label14->setText(FromLog(log.firmwareVersion));
+    Label25->setText(FromLog(log.serialNumber));
+    Label21->setText(QString::number(log.hobbsStart));
+    Label22->setText(QString::number(log.hobbsStop));
+    Label23->setText(QString::number(log.maintenanceStart));
+    Label24->setText(QString::number(log.maintenanceStop));
+    for (std::size_t i = 0; i < kSeriesCount; ++i) Series[i]->setName(FromLog(log.seriesTitles[i]));
+    PlaceLegend();  // the titles may be wider or narrower than before
+    timeAxis_->setTitleText(log.lastRowDate.empty() ? QStringLiteral("Date") : FromLog(log.lastRowDate));
+    LogStartText = std::move(log.LogStartText);
+    track_ = std::move(log.track);
+    Button2->setEnabled(!track_.empty());
+    loadedPoints_ = std::move(log.series);
+    ResetAxes();
+    RefreshSeriesPoints();
+}
+
+// ---- The chart ----
+
+double TfrmMain::XOfSecond(double second) const {
+    return static_cast<double>(dayStartMsecs_) + second * 1000.0;
+}
+
+double TfrmMain::SecondOfX(double x) const {
+    return (x - static_cast<double>(dayStartMsecs_)) / 1000.0;
+}
+
+// The legend's rows take the bottom of the chart; the plot keeps the rest.
+void TfrmMain::PlaceLegend() {
+    QChart* chart = Chart1->chart();
+    const QMargins margins = chart->margins();
+    const qreal width = chart->size().width() - margins.left() - margins.right();
+    const qreal height = legend_->LayOut(width);
+    chart->setMargins(QMargins(margins.left(), margins.top(), margins.right(),
+                               static_cast<int>(height) + 2 * kLegendGap));
+    legend_->setPos(margins.left(), chart->size().height() - height - kLegendGap);
+}
+
+void TfrmMain::ToggleSeries(std::size_t index) {
+    Series[index]->setVisible(!Series[index]->isVisible());
+    if (!Chart1->chart()->isZoomed()) ResetAxes();
+    RefreshSeriesPoints();
+}
+
+// Both axes span the points of the shown series.
+void TfrmMain::ResetAxes() {
+    Chart1->chart()->zoomReset();
+    double first = std::numeric_limits<double>::max(), last = std::numeric_limits<double>::lowest();
+    double low = first, high = last;
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        const auto& points = loadedPoints_[i];
+        if (!Series[i]->isVisible() || points.empty()) continue;
+        first = std::min<double>(first, points.front().second);
+        last = std::max<double>(last, points.back().second);
+        for (const SeriesPoint& point : points) {
+            low = std::min<double>(low, point.value);
+            high = std::max<double>(high, point.value);
+        }
+    }
+    if (first > last) {  // nothing to show: a whole day and a unit range
+        first = 0;
+        last = kSecondsPerDay;
+        low = 0;
+        high = 1;
+    }
+    if (last - first < 2) last = first + 2;
+    if (high - low < 1e-6) {
+        low -= 1;
+        high += 1;
+    }
+    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(XOfSecond(first))),
+                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(XOfSecond(last))));
+    valueAxis_->setRange(low, high);
+    valueAxis_->applyNiceNumbers();
+}
+
+void TfrmMain::RefreshSeriesPoints() {
+    refreshTimer_.stop();
+    const double first = SecondOfX(static_cast<double>(timeAxis_->min().toMSecsSinceEpoch()));
+    const double last = SecondOfX(static_cast<double>(timeAxis_->max().toMSecsSinceEpoch()));
+    const int plot_width = static_cast<int>(Chart1->chart()->plotArea().width());
+    const int columns = plot_width > 1 ? plot_width : kColumnsBeforeLayout;
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        if (!Series[i]->isVisible()) {
+            Series[i]->clear();
+            continue;
+        }
+        const std::vector<SeriesPoint> drawn = PointsToDraw(loadedPoints_[i], first, last, columns);
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(drawn.size()));
+        for (const SeriesPoint& point : drawn) points.append(QPointF(XOfSecond(point.second), point.value));
+        Series[i]->replace(points);
+    }
+}
+
+void TfrmMain::Chart1MouseMove(int x, int y) {
+    QChart* chart = Chart1->chart();
+    const QPointF at = chart->mapFromScene(Chart1->mapToScene(QPoint(x, y)));
+    if (!chart->plotArea().contains(at)) return;
+    const QPointF value = chart->mapToValue(at, VoltsSeries());
+    Label26->setText(QStringLiteral("Value: ") + QString::asprintf(kValueFormat.toLatin1().constData(), value.y()));
+    Label27->setText(QStringLiteral("Time: ") +
+                     QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.x())).toString(kTimeFormat));
+}
+
+// ---- Output ----
+
+bool TfrmMain::SaveChartBitmap(const QString& path) {
+    const QImage image = Chart1->grab().toImage();
+    return WriteFileAtomically(path, [&image](QIODevice& file) { return image.save(&file, "BMP"); }) ==
+           WriteResult::Written;
+}
+
+bool TfrmMain::PrintChart(QPrinter& printer) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        const PageRectangle page = PrintRectangle(printer.width(), printer.height());
+        const QRectF target(page.left, page.top, page.right - page.left, page.bottom - page.top);
+        Chart1->render(&painter, target, Chart1->viewport()->rect(), Qt::KeepAspectRatio);
+        printed = painter.end();
+    }
+    printer.setPageOrientation(remembered);
+    QGuiApplication::restoreOverrideCursor();
+    return printed;
+}
+
+WriteResult TfrmMain::ExportKml(const QString& path) {
+    const std::string kml = KmlDocument(LogStartText, track_, ViewerSettings);
+    return WriteFileAtomically(path, QByteArray::fromStdString(kml));
+}
+
+// ---- Event handlers ----
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfrmMain::FormShow() {
+    // The settings come from the file once; later showings keep the choices made since.
+    if (settingsLoaded_) return;
+    settingsLoaded_ = true;
+    LoadSettings();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    SaveSettings();
+    event->accept();
+}
+
+void TfrmMain::exit1Click() {
+    SaveSettings();
+    QCoreApplication::quit();
+}
+
+void TfrmMain::SpeedButton1Click() { exit1Click(); }
+void TfrmMain::SpeedButton2Click() { frmAbout->exec(); }
+void TfrmMain::About1Click() { frmAbout->exec(); }
+void TfrmMain::SpeedButton3Click() { frmUnitSettings->exec(); }
+void TfrmMain::UnitSetup1Click() { frmUnitSettings->exec(); }
+void TfrmMain::KMLFileSettings1Click() { frmKMLSettings->exec(); }
+
+void TfrmMain::Button6Click() {
+    const QString path = AskFileName(this, QFileDialog::AcceptOpen, QString(),
+                                     {QStringLiteral("CSV files (*.csv *.CSV)"),
+                                      QStringLiteral("All files (*)")},
+                                     QString());
+    if (path.isEmpty()) return;
+    const LoadResult result = LoadLogFile(path);
+    switch (result.status) {
+        case LoadStatus::Loaded: ShowMessageBox(this, QStringLiteral("File Loaded!")); break;
+        case LoadStatus::NotOpened: ShowMessageBox(this, QStringLiteral("File does not exist.")); break;
+        case LoadStatus::Unreadable:
+            ShowMessage(this, QStringLiteral("The file was not loaded. ") + result.detail,
+                        QMessageBox::Critical);
+            break;
+    }
+}
+
+void TfrmMain::Button4Click() {
+    const QString path = AskFileName(this, QFileDialog::AcceptSave,
+                                     QStringLiteral("Save graph to bitmap file"),
+                                     {QStringLiteral("Bitmap file (.bmp) (*.bmp)")}, QStringLiteral("bmp"));
+    if (path.isEmpty()) return;
+    if (!SaveChartBitmap(path)) {
+        ShowMessage(this, QStringLiteral("The graph could not be saved to ") + path, QMessageBox::Critical);
+    }
+}
+
+void TfrmMain::Button5Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!PrintChart(printer)) {
+        ShowMessage(this, QStringLiteral("The graph could not be printed."), QMessageBox::Critical);
+    }
+}
+
+void TfrmMain::Button2Click() {
+    const QString path = AskFileName(this, QFileDialog::AcceptSave,
+                                     QStringLiteral("Export data to KML file"),
+                                     {QStringLiteral("KML file (.kml) (*.kml)")}, QStringLiteral("kml"));
+    if (path.isEmpty()) return;
+    switch (ExportKml(path)) {
+        case WriteResult::Written: ShowMessage(this, QStringLiteral("Done !")); break;
+        case WriteResult::NotOpened: ShowMessage(this, QStringLiteral("The file could not be opened")); break;
+        case WriteResult::NotWritten: ShowMessage(this, QStringLiteral("The file could not be written")); break;
+    }
+}
+
+}  // namespace vistrel

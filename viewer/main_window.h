@@ -1,0 +1,143 @@
+#pragma once
+// The viewer's main window: the log's header values, the chart of its 38 series with the readout
+// under the mouse, and the buttons and menus that load a log, save or print the chart, export the
+// GPS track and open the settings dialogs. It also keeps the settings record and "Settings.bin".
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+#include "viewer/file_output.h"
+#include "viewer/log/engine_log.h"
+#include "viewer/viewer_settings.h"
+
+class QAction;
+class QComboBox;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QPrinter;
+class QPushButton;
+class QToolButton;
+class QValueAxis;
+
+namespace vistrel {
+
+class TChartView;
+class TSeriesLegend;
+class TfrmAbout;
+class TfrmKMLSettings;
+class TfrmUnitSettings;
+
+enum class LoadStatus { Loaded, NotOpened, Unreadable };
+
+struct LoadResult {
+    LoadStatus status;
+    QString detail;  // why an unreadable log was not loaded
+};
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // "Settings.bin" is kept in `settingsFolder` (the program's folder when run as the program).
+    explicit TfrmMain(const QString& settingsFolder, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Windows created after this one, living as long.
+    TfrmAbout* frmAbout;
+    TfrmUnitSettings* frmUnitSettings;
+    TfrmKMLSettings* frmKMLSettings;
+
+    // Components, by their names in the window.
+    QAction* exit1;
+    QAction* UnitSetup1;
+    QAction* KMLFileSettings1;
+    QAction* About1;
+    QToolButton* SpeedButton1;  // Exit Program
+    QToolButton* SpeedButton3;  // Settings
+    QToolButton* SpeedButton2;  // Help
+    QLabel* Label26;            // "Value: "
+    QLabel* Label27;            // "Time: "
+    QLabel* Label13;            // model
+    QLabel* Label14;            // firmware version
+    QLabel* Label25;            // serial number
+    QLabel* Label21;            // Hobbs start
+    QLabel* Label22;            // Hobbs stop
+    QLabel* Label23;            // maintenance start
+    QLabel* Label24;            // maintenance stop
+    QPushButton* Button4;       // Save Graph To Bitmap File
+    QPushButton* Button5;       // Print Graph
+    QPushButton* Button2;       // Export to .KML File
+    QPushButton* Button6;       // Load Vexlor data file
+    TChartView* Chart1;
+    TSeriesLegend* Legend() const { return legend_; }
+    std::array<QLineSeries*, kSeriesCount> Series;  // in kSeriesTable order
+    QLineSeries* VoltsSeries() const { return Series[0]; }
+
+    // The settings record as last loaded or saved; the dialogs and the legend hold the choices
+    // made since.
+    TViewerSettings ViewerSettings{};
+    std::string LogStartText{kNoLogStartText};  // the loaded log's start, Windows-1252
+    const GpsTrack& Track() const { return track_; }
+
+    // Settings record and file.
+    void ApplySettings();   // record -> dialogs and series
+    bool SaveSettings();    // dialogs and series -> record -> "Settings.bin"; false if not written
+    void SetDefaultSettings();
+    void LoadSettings();
+
+    // What the buttons do once their dialogs have a file name or a printer.
+    LoadResult LoadLogFile(const QString& path);
+    void ShowLoadedLog(LoadedLog log);
+    bool SaveChartBitmap(const QString& path);
+    bool PrintChart(QPrinter& printer);
+    WriteResult ExportKml(const QString& path);
+
+    // Event handlers.
+    void FormShow();
+    void exit1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void About1Click();
+    void UnitSetup1Click();
+    void KMLFileSettings1Click();
+    void Button2Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Chart1MouseMove(int x, int y);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // the close query: saves the settings
+
+private:
+    QWidget* BuildToolBar();
+    QWidget* BuildHeader();
+    void BuildMenu();
+    void BuildChart();
+    QComboBox* ChoiceBoxFor(std::size_t byte) const;
+
+    void PlaceLegend();
+    void ToggleSeries(std::size_t index);
+    void ResetAxes();
+    void RefreshSeriesPoints();
+    double XOfSecond(double second) const;
+    double SecondOfX(double x) const;
+
+    QString settingsPath_;
+    bool settingsLoaded_ = false;
+    qint64 dayStartMsecs_;  // x value of 00:00:00; the chart's x values are times of day
+    QDateTimeAxis* timeAxis_;
+    QValueAxis* valueAxis_;
+    TSeriesLegend* legend_;
+    QTimer refreshTimer_;
+    std::array<std::vector<SeriesPoint>, kSeriesCount> loadedPoints_;
+    GpsTrack track_;
+};
+
+}  // namespace vistrel
