@@ -64,23 +64,23 @@ void Compose(AlarmMessage& message, const char* text) {
 bool ComposeAnalogInput(std::uint8_t n, AlarmMessage& message) {
     const TSettingsRecord& s = SettingsRecord;
     switch (s.AnalogInputTypes[n]) {
-        case 1: {
+        case InputPressure: {
             const PressureChannelSettings& c = s.AnalogPressure[n];
             Compose(message, c.Label,
                     LowOrHigh(c.LowAlarmOn, AuxPressure[n], c.LowAlarm, " PRESSURE LOW", " PRESSURE HIGH"));
             return true;
         }
-        case 2: {
+        case InputTemperature: {
             const TemperatureChannelSettings& c = s.AnalogTemperature[n];
             Compose(message, c.Label, LowOrHigh(c.LowAlarmOn, AuxTemperature[n], c.LowAlarm, " TEMP LOW", " TEMP HIGH"));
             return true;
         }
-        case 3: {
+        case InputCurrent: {
             const CurrentChannelSettings& c = s.AnalogCurrent[n];
             Compose(message, LowOrHigh(c.LowAlarmOn, AuxCurrent[n], c.LowAlarm, "CURRENT LOW", "CURRENT HIGH"));
             return true;
         }
-        case 4: {
+        case InputGeneric: {
             const GenericChannelSettings& c = s.AnalogGeneric[n];
             Compose(message, c.Label, LowOrHigh(c.LowAlarmOn, AuxGeneric[n], c.LowAlarm, " LOW", " HIGH"));
             return true;

@@ -15,16 +15,6 @@ std::uint32_t MapFilter = 0;
 
 namespace {
 
-constexpr std::uint8_t EcuRotax = 1;
-constexpr std::uint8_t EcuConnectionDirect = 1;
-
-constexpr std::uint8_t SenderVoltage = 1;
-constexpr std::uint8_t SenderCurrent = 2;
-
-constexpr std::uint8_t SensorLm335 = 4;
-constexpr std::uint8_t SensorUser = 5;
-
-constexpr std::uint8_t RpmModeOff = 2;
 constexpr std::int32_t RpmLimit = 99999;
 constexpr std::uint16_t RpmPeriodLimit = 30000;  // a longer period means the engine stands
 
@@ -164,7 +154,7 @@ void FinishRpm(std::uint32_t rpm, bool alarmWhenOff) {
     Rpm1Percent = Rpm1 * 100 / NonZeroDivisor(s.FullScaleRpm);
 
     if (AlarmHoldoff != 0) return;
-    RecordMaximum(MinMaxRecords.Rpm1Max, s.Mode != 0 ? Rpm1Percent : Rpm1);
+    RecordMaximum(MinMaxRecords.Rpm1Max, s.Mode != RpmModeRpm ? Rpm1Percent : Rpm1);
     if (s.Mode != RpmModeOff || alarmWhenOff)
         UpdateAlarmBit(AlarmBitRpm1, OutsideLimits(Rpm1, s));
     else

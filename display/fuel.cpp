@@ -17,14 +17,6 @@ std::uint8_t FuelBookingDue = 0;
 
 namespace {
 
-constexpr std::uint8_t TankSender = 0;
-constexpr std::uint8_t TankCalculated = 1;
-constexpr std::uint8_t TankOff = 2;
-
-constexpr std::uint8_t FlowDual = 0;
-constexpr std::uint8_t FlowDifferential = 1;
-
-constexpr std::uint8_t SenderInjector = 1;
 
 constexpr std::uint16_t NoValue = 65535;  // range and endurance that cannot be computed
 
@@ -98,7 +90,7 @@ void ProcessFuelLevel(const TankInput& tank) {
 // A flow input: pulses of a turbine, or an injector's duty cycle (0..1000).
 std::uint32_t FlowInput(std::uint16_t pulses, std::uint16_t duty) {
     const TFuelSettings& f = SettingsRecord.FuelSettings;
-    if (f.FlowSender != SenderInjector) return pulses;
+    if (f.FlowSender != FlowSenderInjector) return pulses;
     if (duty > 1000) return 0;
     return f.InjectorPolarity == 1 ? 1000u - duty : duty;
 }
@@ -227,7 +219,7 @@ void ComputeRangeAndEndurance() {
 bool GallonFuelUnit() { return (SettingsRecord.FuelSettings.FuelUnit & 1) != 0; }
 
 std::uint32_t InjectorKFactorScale(std::uint16_t k) {
-    return SettingsRecord.FuelSettings.FlowSender == SenderInjector ? k * 10u : k;
+    return SettingsRecord.FuelSettings.FlowSender == FlowSenderInjector ? k * 10u : k;
 }
 
 std::uint32_t FlowUnitScale(std::uint16_t k) {

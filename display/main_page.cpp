@@ -212,10 +212,10 @@ void DrawTopBarPlain() {
 
 void DrawTopBar() {
     switch (SettingsRecord.EcuSettings.EcuType) {
-        case 1:
+        case EcuRotax:
             DrawTopBarRotax();
             break;
-        case 2:
+        case EcuUlPower:
             DrawTopBarUlPower();
             break;
         default:
@@ -290,16 +290,16 @@ void DrawAnalogInputGauges() {
                 DrawAuxGaugeV(n, type, channel.X, channel.Y, channel.Width, channel.Height);
         };
         switch (type) {
-            case 1:
+            case InputPressure:
                 draw(s.AnalogPressure[n]);
                 break;
-            case 2:
+            case InputTemperature:
                 draw(s.AnalogTemperature[n]);
                 break;
-            case 3:
+            case InputCurrent:
                 draw(s.AnalogCurrent[n]);
                 break;
-            case 4:
+            case InputGeneric:
                 draw(s.AnalogGeneric[n]);
                 break;
             default:
@@ -312,13 +312,12 @@ void DrawAnalogInputGauges() {
 // in both cases the magneto check in their place while one runs.
 void DrawRpmInstruments() {
     const TRpm1Settings& rpm1 = SettingsRecord.Rpm1Settings;
-    constexpr std::uint8_t modeOff = 2;
-    if (SettingsRecord.Rpm2Settings.Mode != modeOff) {
+    if (SettingsRecord.Rpm2Settings.Mode != RpmModeOff) {
         if (MagCheckSeconds > 0)
             DrawMagnetoCheck(rpm1.X, rpm1.Y);
         else
             DrawRpmDial(rpm1.X, rpm1.Y);
-    } else if (rpm1.Mode < modeOff) {
+    } else if (rpm1.Mode < RpmModeOff) {
         if (MagCheckSeconds > 0)
             DrawMagCheck(rpm1.X, rpm1.Y);
         else

@@ -36,8 +36,8 @@ void SeedHoldoffRecords() {
     r.VoltsMin = r.VoltsMax = Volts;
     r.OatMin = r.OatMax = Oat;
     r.MapMin = r.MapMax = Map;
-    r.Rpm1Max = SettingsRecord.Rpm1Settings.Mode != 0 ? Rpm1Percent : Rpm1;
-    r.Rpm2Max = SettingsRecord.Rpm2Settings.Mode != 0 ? Rpm2Percent : Rpm2;
+    r.Rpm1Max = SettingsRecord.Rpm1Settings.Mode != RpmModeRpm ? Rpm1Percent : Rpm1;
+    r.Rpm2Max = SettingsRecord.Rpm2Settings.Mode != RpmModeRpm ? Rpm2Percent : Rpm2;
     for (std::uint8_t n = 0; n < AnalogInputCount; ++n) {
         r.AuxPressureMax[n] = AuxPressure[n];
         r.AuxTemperatureMax[n] = AuxTemperature[n];

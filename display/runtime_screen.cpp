@@ -24,7 +24,7 @@ bool PageEnabled(std::uint8_t page) {
     switch (page) {
         case PageEcuStatus:
         case PageEcuFaults:
-            return SettingsRecord.EcuSettings.EcuType == 1;  // ROTAX 91XiS
+            return SettingsRecord.EcuSettings.EcuType == EcuRotax;
         case PageGps:
             return SettingsRecord.GpsSettings.GpsOn != 0;
         default:

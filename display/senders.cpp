@@ -134,17 +134,16 @@ bool LookupSensorTable(const SensorTable& table, std::int32_t reading, std::int1
 int PressureSenderTableIndex(const PressureChannelSettings& channel, bool secondAnalogInput) {
     // VoltageModel → table: models 0 and 3, 1 and 4, 2 and 5, 6 and 9, 7 and 10, 8 and 11 share one.
     constexpr std::uint8_t voltageTables[] = {9, 10, 11, 9, 10, 11, 12, 14, 13, 12, 14, 13};
-    constexpr std::uint8_t resistiveSender = 0, voltageSender = 1, currentSender = 2;
     constexpr std::uint8_t builtInModel = 1;
 
     if (channel.TableSource != builtInModel) return UserSenderTable;
     switch (channel.SenderType) {
-        case voltageSender:
+        case SenderVoltage:
             return channel.VoltageModel < std::size(voltageTables) ? voltageTables[channel.VoltageModel]
                                                                     : UserSenderTable;
-        case currentSender:
+        case SenderCurrent:
             return UserSenderTable;  // its built-in choice is a straight line, not a table
-        case resistiveSender:
+        case SenderResistive:
         default:
             if (channel.ResistiveRange > 2) return UserSenderTable;
             return (secondAnalogInput ? 6 : 3) + channel.ResistiveRange;
@@ -156,7 +155,7 @@ int TemperatureSenderTableIndex(const TemperatureChannelSettings& channel) {
         case 0: return 15;  // "VDO 120°C"
         case 2: return 18;  // "ZRP NTC"
         case 3: return 17;  // "WESTACH"
-        case 5: return UserSenderTable;
+        case SensorUser: return UserSenderTable;
         default: return DefaultNtcTable;  // "VDO 150°C" and anything else
     }
 }

@@ -794,6 +794,19 @@ extern const char HobbsHourFormatTexts[2][8];
 // Slow ticks each scanned EGT/CHT channel is shown, by ScanDwellIndex (shown "%dS").
 extern const std::uint8_t ScanDwellTable[7];
 
+// ---- Values of the enumerations that the unit's logic tests (the lists above are their texts) ----
+
+enum : std::uint8_t { EcuNone = 0, EcuRotax = 1, EcuUlPower = 2 };                     // EcuTypeTexts
+enum : std::uint8_t { EcuConnectionZeda = 0, EcuConnectionDirect = 1 };               // EcuConnectionTexts
+enum : std::uint8_t { RpmModeRpm = 0, RpmModePercent = 1, RpmModeOff = 2 };            // RpmModeTexts
+enum : std::uint8_t { ProbeHighest = 0, ProbeScanning = 1 };                          // ProbeModeTexts
+enum : std::uint8_t { InputOff = 0, InputPressure = 1, InputTemperature = 2, InputCurrent = 3, InputGeneric = 4 };
+enum : std::uint8_t { TankSender = 0, TankCalculated = 1, TankOff = 2 };              // TankModeTexts
+enum : std::uint8_t { FlowDual = 0, FlowDifferential = 1, FlowSummation = 2 };        // FlowModeTexts
+enum : std::uint8_t { FlowSenderTurbine = 0, FlowSenderInjector = 1 };                // FlowSenderTexts
+enum : std::uint8_t { SenderResistive = 0, SenderVoltage = 1, SenderCurrent = 2 };    // SenderTypeTexts
+enum : std::uint8_t { SensorLm335 = 4, SensorUser = 5 };                              // TemperatureSensorTexts
+
 // ---- Readers that stay defined on any loaded record ----
 
 // A fixed-size text field as a NUL-terminated copy: at most size − 1 characters (the last byte is the

@@ -130,7 +130,6 @@ void UnitRunLoop::FinishStartUp() {
 
 void ProcessChannels() {
     const TSettingsRecord& s = SettingsRecord;
-    constexpr std::uint8_t ecuNone = 0, ecuUlPower = 2;
     const std::uint8_t ecu = s.EcuSettings.EcuType;
 
     ProcessVolts();
@@ -141,38 +140,38 @@ void ProcessChannels() {
     for (std::uint8_t n = 0; n < TemperatureChannelCount; ++n) ProcessEgtChannel(n);
 
     // An engine-control unit delivers RPM 1 (and with UL POWER the flow) itself.
-    if (ecu == ecuNone) {
+    if (ecu == EcuNone) {
         ProcessRpm();
         RunFuelComputer();
     }
 
     // A UL POWER unit delivers the values of analog inputs 1 and 2.
-    for (std::uint8_t n = ecu == ecuUlPower ? 2 : 0; n < AnalogInputCount; ++n) {
+    for (std::uint8_t n = ecu == EcuUlPower ? 2 : 0; n < AnalogInputCount; ++n) {
         switch (s.AnalogInputTypes[n]) {
-            case 1:  // PRESSURE
+            case InputPressure:
                 ActivePressureChannel = &SettingsRecord.AnalogPressure[n];
                 ProcessAnalogPressure(n);
                 break;
-            case 2:  // TEMPERATURE
+            case InputTemperature:
                 ActiveTemperatureChannel = &SettingsRecord.AnalogTemperature[n];
                 ProcessAnalogTemperature(n);
                 break;
-            case 3:  // CURRENT
+            case InputCurrent:
                 ActiveCurrentChannel = &SettingsRecord.AnalogCurrent[n];
                 ProcessAnalogCurrent(n);
                 break;
-            case 4:  // GENERIC
+            case InputGeneric:
                 ActiveGenericChannel = &SettingsRecord.AnalogGeneric[n];
                 ProcessAnalogGeneric(n);
                 break;
-            default:  // OFF
+            default:  // OFF, or a type only a loaded file can hold
                 ClearAlarmBit(static_cast<std::uint8_t>(AlarmBitAnalogInput1 + n));
                 break;
         }
     }
 
     if (s.MapSettings.On != 0) ProcessMap();
-    if (s.FuelPressureOn == 1 && ecu != ecuUlPower)
+    if (s.FuelPressureOn == 1 && ecu != EcuUlPower)
         ProcessFuelPressure();
     else
         ClearAlarmBit(AlarmBitFuelPressure);
@@ -215,7 +214,7 @@ void UnitRunLoop::ReadControls() {
     SensorUnitData.RotaxEngineStatus = rotax.engineStatus;
     RotaxDataOk = host_.IsChecked(HostCheckBox::RotaxZeda) ? 1 : 0;
 
-    if (SettingsRecord.EcuSettings.EcuType == 2) ReadUlPowerControls();
+    if (SettingsRecord.EcuSettings.EcuType == EcuUlPower) ReadUlPowerControls();
 
     SensorLinkOk = host_.IsChecked(HostCheckBox::ZedaOnOff) ? 1 : 0;
     const std::uint8_t card = host_.IsChecked(HostCheckBox::SdCardMounted) ? 1 : 0;

@@ -32,14 +32,14 @@ void RunWatchdog(std::uint8_t& watchdog, OnExpired expire) {
 void AutoScan() {
     const int egtCount = EgtChannelCount();
     const int chtCount = ChtChannelCount();
-    if (SettingsRecord.EgtSettings.Mode == 1) {
+    if (SettingsRecord.EgtSettings.Mode == ProbeScanning) {
         ++EgtScanTicks;
         if (EgtScanTicks >= ScanDwellTicks(SettingsRecord.EgtSettings.ScanDwellIndex)) {
             EgtScanIndex = EgtScanIndex < egtCount - 1 ? static_cast<std::uint8_t>(EgtScanIndex + 1) : 0;
             EgtScanTicks = 0;
         }
     }
-    if (SettingsRecord.ChtSettings.Mode == 1) {
+    if (SettingsRecord.ChtSettings.Mode == ProbeScanning) {
         ++ChtScanTicks;
         if (ChtScanTicks >= ScanDwellTicks(SettingsRecord.ChtSettings.ScanDwellIndex)) {
             if (ChtScanIndex < egtCount) ChtScanIndex = static_cast<std::uint8_t>(egtCount);

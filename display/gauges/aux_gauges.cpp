@@ -9,8 +9,6 @@
 
 namespace {
 
-enum : std::uint8_t { TypePressure = 1, TypeTemperature = 2, TypeCurrent = 3, TypeGeneric = 4 };
-
 // What one slot shows for its type.
 struct AuxGauge {
     TGaugeParams params;
@@ -28,7 +26,7 @@ void CopyText(char (&out)[8], const char* text) {
 // Slot 0's temperature and slot 1's pressure are the oil channels that a UL POWER engine-control unit
 // delivers; every other gauge follows the sensor unit.
 bool LinkLost(std::uint8_t slot, std::uint8_t type) {
-    const bool oilChannel = (type == TypeTemperature && slot == 0) || (type == TypePressure && slot == 1);
+    const bool oilChannel = (type == InputTemperature && slot == 0) || (type == InputPressure && slot == 1);
     return oilChannel ? UlPowerOrSensorLinkLost() : SensorLinkOk == 0;
 }
 
@@ -38,7 +36,7 @@ bool ReadAuxGauge(std::uint8_t slot, std::uint8_t type, std::uint16_t x, std::ui
     if (slot >= AnalogInputCount) return false;
     const TSettingsRecord& s = SettingsRecord;
     switch (type) {
-        case TypePressure: {
+        case InputPressure: {
             const PressureChannelSettings& r = s.AnalogPressure[slot];
             gauge.params = ChannelGaugeParams(r, AuxPressure[slot], x, y, w, h);
             FormatPressureValue(gauge.value, AuxPressure[slot], r.Unit);
@@ -46,7 +44,7 @@ bool ReadAuxGauge(std::uint8_t slot, std::uint8_t type, std::uint16_t x, std::ui
             CopyText(gauge.label, FieldText(r.Label).data());
             break;
         }
-        case TypeTemperature: {
+        case InputTemperature: {
             const TemperatureChannelSettings& r = s.AnalogTemperature[slot];
             gauge.params = ChannelGaugeParams(r, AuxTemperature[slot], x, y, w, h);
             std::snprintf(gauge.value, sizeof gauge.value, "%d", AuxTemperature[slot]);
@@ -54,14 +52,14 @@ bool ReadAuxGauge(std::uint8_t slot, std::uint8_t type, std::uint16_t x, std::ui
             CopyText(gauge.label, FieldText(r.Label).data());
             break;
         }
-        case TypeCurrent:
+        case InputCurrent:
             // Bars and boxes follow the whole amperes even while the text shows tenths.
             gauge.params = ChannelGaugeParams(s.AnalogCurrent[slot], AuxCurrent[slot], x, y, w, h);
             FormatCurrentValue(gauge.value, AuxCurrentTenths[slot], AuxCurrent[slot]);
             CopyText(gauge.unit, "A");
             CopyText(gauge.label, "AMPS");
             break;
-        case TypeGeneric: {
+        case InputGeneric: {
             const GenericChannelSettings& r = s.AnalogGeneric[slot];
             gauge.params = ChannelGaugeParams(r, AuxGeneric[slot], x, y, w, h);
             FormatDecimalValue(gauge.value, AuxGeneric[slot], r.Decimals);
@@ -72,7 +70,7 @@ bool ReadAuxGauge(std::uint8_t slot, std::uint8_t type, std::uint16_t x, std::ui
         default: return false;
     }
     gauge.linkLost = LinkLost(slot, type);
-    gauge.wideValue = type == TypePressure || type == TypeGeneric;
+    gauge.wideValue = type == InputPressure || type == InputGeneric;
     return true;
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t UlPower = 2;
 
 // ---- Volts ----
 
@@ -138,7 +137,7 @@ void DrawFuelPressureGaugeH2(std::uint16_t x, std::uint16_t y, std::uint16_t w, 
 
     if (!UlPowerOrSensorLinkLost()) return;
     // The cross reaches one row higher when the engine-control unit's link is the lost one.
-    const int top = SettingsRecord.EcuSettings.EcuType == UlPower ? -4 : -3;
+    const int top = SettingsRecord.EcuSettings.EcuType == EcuUlPower ? -4 : -3;
     DrawLostLinkCross(Shift(x, -30), Shift(y, top), Shift(x, w + 70), Shift(y, h + 3));
 }
 

@@ -34,8 +34,7 @@ void DrawLostLinkCross(std::uint16_t left, std::uint16_t top, std::uint16_t righ
 }
 
 bool UlPowerOrSensorLinkLost() {
-    constexpr std::uint8_t UlPower = 2;
-    return SettingsRecord.EcuSettings.EcuType == UlPower ? EcuLinkOk == 0 : SensorLinkOk == 0;
+    return SettingsRecord.EcuSettings.EcuType == EcuUlPower ? EcuLinkOk == 0 : SensorLinkOk == 0;
 }
 
 void FormatPressureValue(char (&out)[ValueTextSize], std::int16_t value, std::uint8_t unit) {
