@@ -2,27 +2,16 @@
 // frames as the host's sliders would move them.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "display/channels.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/records.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
+#include "bench/bench_support.h"
 #include "simulator/run_loop.h"
 
 namespace {
-
-void StartFromFactorySettings() {
-    SetCalibrationDefaults();
-    LoadFactoryDefaults();
-    CounterBlock = {};
-    ResetMinMaxRecords();
-    AlarmHoldoff = 0;  // alarms and records work as after the first seconds
-    std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
-}
 
 // A triangle wave between low and high over 2 × period frames.
 std::uint16_t Wave(std::uint32_t frame, std::uint32_t period, std::uint32_t low, std::uint32_t high) {
@@ -63,7 +52,7 @@ void RunFrames(benchmark::State& state, bool bookFuelEveryFrame) {
 }
 
 void BM_ChannelProcessingFrameFactorySettings(benchmark::State& state) {
-    StartFromFactorySettings();
+    StartUnitFromFactorySettings();
     RunFrames(state, false);
 }
 BENCHMARK(BM_ChannelProcessingFrameFactorySettings);
@@ -71,7 +60,7 @@ BENCHMARK(BM_ChannelProcessingFrameFactorySettings);
 // Every channel in use: 6 EGT and 6 CHT on J probes, MAP, two flows into two tanks (one
 // calculated), and fuel booked in every frame.
 void BM_ChannelProcessingFrameEverythingOn(benchmark::State& state) {
-    StartFromFactorySettings();
+    StartUnitFromFactorySettings();
     TSettingsRecord& s = SettingsRecord;
     s.EgtSettings.Count = 6;
     s.ChtSettings.Count = 6;

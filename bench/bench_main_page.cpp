@@ -14,30 +14,10 @@
 #include "display/runtime_screen.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
+#include "bench/bench_support.h"
 #include "simulator/run_loop.h"
 
 namespace {
-
-std::uint8_t Frame[FrameBufferSize];
-
-void StartFromFactorySettings() {
-    FrameBuffer = Frame;
-    InitTrigTables();
-    SetCalibrationDefaults();
-    LoadFactoryDefaults();
-    CounterBlock = {};
-    ResetMinMaxRecords();
-    ComputeRpmConstant();
-    ClassifyFuelSystem();
-    std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
-    AlarmHoldoff = 0;
-    AlarmActive = 0;
-    AlarmAcknowledged = 0;
-    KeyEvent = 0;
-    SensorLinkOk = 1;
-    CurrentScreen = RunTimeScreen;
-    RunTimePage = PageMain;
-}
 
 // Sensor readings of an engine running normally.
 void NormalInputs() {
@@ -60,7 +40,7 @@ void NormalInputs() {
 }
 
 void BM_MainPageFrameFactory(benchmark::State& state) {
-    StartFromFactorySettings();
+    StartUnitFromFactorySettings();
     NormalInputs();
     for (auto _ : state) {
         ProcessChannels();
@@ -73,7 +53,7 @@ BENCHMARK(BM_MainPageFrameFactory);
 // Every gauge on in its larger style, RPM 2 beside RPM 1, every reading at the top of its range, so
 // every value box is red in blink phase 1, and every alarm source active and unacknowledged.
 void BM_MainPageFrameWorstCase(benchmark::State& state) {
-    StartFromFactorySettings();
+    StartUnitFromFactorySettings();
     TSettingsRecord& s = SettingsRecord;
     s.Rpm2Settings.Mode = 0;
     s.MapSettings.On = 1;

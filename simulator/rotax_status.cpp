@@ -96,6 +96,8 @@ constexpr RotaxStatusBox EngineSpeedStatusBoxes[] = {
     {"Full Sync", 4u << 20},
 };
 
+}  // namespace
+
 std::uint32_t& WordOf(RotaxStatusWords& words, RotaxWord word) {
     switch (word) {
         case RotaxWord::SensorStatusA: return words.sensorStatusA;
@@ -106,8 +108,6 @@ std::uint32_t& WordOf(RotaxStatusWords& words, RotaxWord word) {
     }
     return words.engineStatus;
 }
-
-}  // namespace
 
 const std::array<RotaxStatusGroup, RotaxStatusGroupCount> RotaxStatusGroups = {{
     {"Sensor Status A:", RotaxWord::SensorStatusA, SensorStatusABoxes},

@@ -40,4 +40,7 @@ struct RotaxStatusWords {
     std::uint32_t engineStatus = 0;
 };
 
+// The word of `words` that a group's boxes set.
+std::uint32_t& WordOf(RotaxStatusWords& words, RotaxWord word);
+
 RotaxStatusWords BuildRotaxStatusWords(const RotaxStatusSwitches& switches);

@@ -18,16 +18,6 @@ RotaxStatusSwitches Ticked(std::size_t group, const char* caption) {
     return switches;
 }
 
-std::uint32_t WordOf(const RotaxStatusWords& words, RotaxWord word) {
-    switch (word) {
-        case RotaxWord::SensorStatusA: return words.sensorStatusA;
-        case RotaxWord::SensorStatusB: return words.sensorStatusB;
-        case RotaxWord::DeviceStatusA: return words.deviceStatusA;
-        case RotaxWord::DeviceStatusB: return words.deviceStatusB;
-        case RotaxWord::EngineStatus: break;
-    }
-    return words.engineStatus;
-}
 
 }  // namespace
 
@@ -57,7 +47,7 @@ TEST(RotaxStatusTest, EachBoxSetsItsBitInItsWordOnly) {
         {5, "Full Sync", 4u << 20},
     };
     for (const Case& c : cases) {
-        const RotaxStatusWords words = BuildRotaxStatusWords(Ticked(c.group, c.caption));
+        RotaxStatusWords words = BuildRotaxStatusWords(Ticked(c.group, c.caption));
         const RotaxWord target = RotaxStatusGroups[c.group].word;
         for (RotaxWord w : {RotaxWord::SensorStatusA, RotaxWord::SensorStatusB, RotaxWord::DeviceStatusA,
                             RotaxWord::DeviceStatusB, RotaxWord::EngineStatus})
