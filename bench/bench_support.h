@@ -9,7 +9,7 @@
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/records.h"
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
 

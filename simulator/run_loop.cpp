@@ -15,7 +15,7 @@
 #include "display/nmea.h"
 #include "display/picture.h"
 #include "display/records.h"
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 #include "display/senders.h"
 #include "display/settings.h"
 #include "display/text.h"

@@ -10,7 +10,7 @@
 #include "display/draw.h"
 #include "display/inputs.h"
 #include "display/records.h"
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
 

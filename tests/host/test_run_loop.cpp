@@ -13,7 +13,7 @@
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/records.h"
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"

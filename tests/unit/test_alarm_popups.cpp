@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "display/alarm_popups.h"
+#include "display/screens/alarm_popups.h"
 #include "display/draw.h"
 #include "display/inputs.h"
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/draw.h"
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"

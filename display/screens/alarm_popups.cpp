@@ -1,11 +1,11 @@
-#include "display/alarm_popups.h"
+#include "display/screens/alarm_popups.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "display/draw.h"
 #include "display/inputs.h"
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"

@@ -1,4 +1,4 @@
-#include "display/main_page.h"
+#include "display/screens/main_page.h"
 
 #include <cstdio>
 

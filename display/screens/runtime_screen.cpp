@@ -1,10 +1,10 @@
-#include "display/runtime_screen.h"
+#include "display/screens/runtime_screen.h"
 
 #include <algorithm>
 
-#include "display/alarm_popups.h"
+#include "display/screens/alarm_popups.h"
 #include "display/draw.h"
-#include "display/main_page.h"
+#include "display/screens/main_page.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
