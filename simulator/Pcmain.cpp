@@ -170,6 +170,7 @@ void TfrmMain::BuildLayout() {
 void TfrmMain::FormCreate() {
     FrameBuffer = new std::uint8_t[FrameBufferSize]();  // zeroed: the panel starts black
     Timer1->start();
+    echoTimer_->start();
 }
 
 void TfrmMain::PresentFrame() { FrameSurface->PresentFrame(); }
@@ -289,9 +290,23 @@ void TfrmMain::BuildGpsTab() {
     page->addWidget(GroupBoxGpsSettings);
     page->addWidget(GroupBoxGpsWindow, 1);
 
-    ComPort1 = new SerialReceiver(this);
-    connect(ComPort1, &SerialReceiver::SentenceReceived, Memo1, &QPlainTextEdit::appendPlainText);
+    ComPort1 = new SerialReceiver(MemoLines - 1, this);  // the box also shows how many were dropped
     connect(ComPort1, &SerialReceiver::PortLost, this, [this](const QString& message) { StatusBar1->showMessage(message); });
+    echoTimer_ = new QTimer(this);
+    echoTimer_->setInterval(EchoInterval);
+    connect(echoTimer_, &QTimer::timeout, this, &TfrmMain::ShowEcho);
+}
+
+// The sentences received since the last call go into the echo box as one block, so the box costs
+// the same however fast they come.
+void TfrmMain::ShowEcho() {
+    const EchoQueue::Batch batch = ComPort1->TakeEcho();
+    if (batch.lines.empty()) return;
+    QStringList text;
+    if (batch.dropped > 0) text << QStringLiteral("(%1 sentences not shown)").arg(batch.dropped);
+    for (const std::string& line : batch.lines)
+        text << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    Memo1->appendPlainText(text.join(QLatin1Char('\n')));
 }
 
 void TfrmMain::Button5Click() {

@@ -67,6 +67,7 @@ public:
     const UnitRunLoop& RunLoop() const { return runLoop_; }
 
     static constexpr int MemoLines = 500;  // the echo box keeps this many of the latest sentences
+    static constexpr int EchoInterval = 100;  // ms between two takes of the received sentences
 
     // Components, named as in the window layout.
     QLabel* Image1 = nullptr;  // bezel picture
@@ -248,6 +249,7 @@ private:
     void FormCreate();
     void BuildLayout();
     void BuildGpsTab();
+    void ShowEcho();
     void StoreKey(std::uint8_t key);
     void StepFrame();
     void FormClose();
@@ -261,5 +263,6 @@ private:
 
     UnitRunLoop runLoop_{*this};
     QTimer* frameTimer_ = nullptr;  // steps the run loop one frame per idle pass of the event loop
+    QTimer* echoTimer_ = nullptr;   // moves the received sentences into the echo box
     QHash<const QScrollBar*, QLabel*> valueLabels_;  // each value slider's label
 };

@@ -78,7 +78,7 @@ void UnitRunLoop::Start() {
     InitTrigTables();
 
     GpsData.SatellitesInView = 0;
-    GpsFixValid = 0;
+    ClearGpsFix();
     MagvarCounter = 600;
     SdCardPresent = 1;
     CurrentScreen = RunTimeScreen;
@@ -195,8 +195,9 @@ void UnitRunLoop::RunFrame() {
 
     UpdateClocks(host_.CurrentTime());
     DecodeNmeaMailboxes();
-    // The tick advances the counter; the model is evaluated about once a minute while a fix holds.
-    if (GpsFixValid == 1 && MagvarCounter > 600) {
+    // The tick advances the counter; the model is evaluated about once a minute while a fix holds,
+    // and only at a position decoded since the fix began (not at 0, 0 before the first RMC).
+    if (GpsFixValid == 1 && GpsPositionFixed == 1 && MagvarCounter > 600) {
         MagvarCounter = 0;
         UpdateMagneticVariation();
     }

@@ -1,12 +1,15 @@
 // The serial NMEA receiver end to end over a pseudo-terminal: the test writes sentences into the
 // terminal's master side, the receiver reads the other side on its own thread.
 #include <fcntl.h>
+#include <malloc.h>
 #include <pty.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,14 +20,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
+#include "display/screens/runtime_screen.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
 #include "simulator/serial_receiver.h"
 
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator interface
+#endif
 
 namespace {
 
@@ -89,31 +98,33 @@ protected:
     void SetUp() override {
         ClearGpsShared();
         ASSERT_TRUE(terminal.Ok());
-        QObject::connect(&receiver, &SerialReceiver::SentenceReceived, &receiver, [this](const QString& body) {
-            echoes << body;
-            if (QThread::currentThread() != QApplication::instance()->thread()) echoedOffMainThread = true;
+    }
+
+    // Takes the echo until it holds `count` lines.
+    bool WaitForEchoes(int count) {
+        return QTest::qWaitFor([&] {
+            for (const std::string& line : receiver.TakeEcho().lines) echoes << QString::fromStdString(line);
+            return echoes.size() >= count;
         });
     }
 
     PseudoTerminal terminal;
-    SerialReceiver receiver;
+    SerialReceiver receiver{TfrmMain::MemoLines};
     QStringList echoes;
-    bool echoedOffMainThread = false;
 };
 
 }  // namespace
 
-TEST_F(SerialReceiverTest, SentencesFillTheMailboxesAndTheEchoArrivesOnTheMainThread) {
+TEST_F(SerialReceiverTest, SentencesFillTheMailboxesAndTheirEchoWaitsForTheMainThread) {
     ASSERT_EQ(receiver.Open(terminal.Path(), 115200), QString());
     EXPECT_TRUE(receiver.IsConnected());
     EXPECT_EQ(receiver.Open(terminal.Path(), 115200), QString());  // already open: nothing happens
 
     terminal.Write(Sentence(RmcBody) + "noise\r\n" + Sentence(VtgBody));
     terminal.Write(Sentence(GgaBody));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return echoes.size() == 3; }));
+    ASSERT_TRUE(WaitForEchoes(3));
     EXPECT_EQ(echoes, (QStringList{QString::fromStdString(RmcBody), QString::fromStdString(VtgBody),
                                    QString::fromStdString(GgaBody)}));
-    EXPECT_FALSE(echoedOffMainThread);
     EXPECT_EQ(RmcReady.load(), 1);
     EXPECT_STREQ(RmcSentence, RmcBody.c_str());
     EXPECT_EQ(GgaReady.load(), 1);
@@ -129,7 +140,7 @@ TEST_F(SerialReceiverTest, NothingIsHandledAfterDisconnect) {
     EXPECT_FALSE(receiver.IsConnected());
     terminal.Write(Sentence(RmcBody));
     QTest::qWait(200);
-    EXPECT_TRUE(echoes.isEmpty());
+    EXPECT_TRUE(receiver.TakeEcho().lines.empty());
     EXPECT_EQ(RmcReady.load(), 0);
 }
 
@@ -138,10 +149,10 @@ TEST_F(SerialReceiverTest, APortThatDisappearsIsClosedAndReported) {
     QObject::connect(&receiver, &SerialReceiver::PortLost, &receiver, [&lost](const QString& message) { lost << message; });
     ASSERT_EQ(receiver.Open(terminal.Path(), 9600), QString());
     terminal.Write(Sentence(VtgBody));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return echoes.size() == 1; }));
+    ASSERT_TRUE(WaitForEchoes(1));
     terminal.CloseMaster();
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() == 1; }));
-    EXPECT_TRUE(lost[0].contains(terminal.Path())) << lost[0].toStdString();
+    EXPECT_EQ(lost[0], QStringLiteral("Serial port %1 lost: the device was disconnected or closed.").arg(terminal.Path()));
     EXPECT_FALSE(receiver.IsConnected());
     QTest::qWait(100);
     EXPECT_EQ(lost.size(), 1);  // reported once, not once per wake-up of a dead port
@@ -161,7 +172,7 @@ TEST_F(SerialReceiverTest, ALinkToATerminalOpensLikeTheTerminal) {
     ASSERT_TRUE(QFile::link(terminal.Path(), link));
     ASSERT_EQ(receiver.Open(link, 38400), QString());
     terminal.Write(Sentence(VtgBody));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return echoes.size() == 1; }));
+    ASSERT_TRUE(WaitForEchoes(1));
 }
 
 namespace {
@@ -175,9 +186,36 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
+    // Shows the window and presses On; a key ends each start screen.
+    bool StartTheUnit() {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return false;
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        QTest::mouseClick(window->Image2, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; })) return false;
+        QTest::mouseClick(window->Image2, Qt::LeftButton);
+        return QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; });
+    }
+
     PseudoTerminal terminal;
     std::unique_ptr<TfrmMain> window;
 };
+
+int UnitFrames = 0;
+void CountedRunTimeScreen() {
+    ++UnitFrames;
+    RunTimeScreen();
+}
+
+// Heap memory in use, in bytes. AddressSanitizer keeps freed blocks in quarantine, so its own count
+// stands in for the C library's.
+std::size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 }  // namespace
 
@@ -240,13 +278,7 @@ TEST_F(GpsTabTest, ClosingTheWindowClosesThePort) {
 // decoders in the next frame.
 TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     GpsData = {};
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+    ASSERT_TRUE(StartTheUnit());
 
     window->ComboBox1->setEditText(terminal.Path());
     QTest::mouseClick(window->Button5, Qt::LeftButton);
@@ -259,4 +291,48 @@ TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     EXPECT_EQ(RmcReady.load(), 0);  // handed back to the receiver
     EXPECT_EQ(GgaReady.load(), 0);
     GpsData = {};
+}
+
+// An unthrottled source (a pseudo-terminal, a network bridge) floods the port while the unit runs
+// and the echo box is in view: the frames keep their pace, the box takes at most one block per take
+// of the echo, and memory stays flat.
+TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
+    ASSERT_TRUE(StartTheUnit());
+    window->PageControl1->setCurrentWidget(window->TabGps);
+    window->ComboBox1->setEditText(terminal.Path());
+    QTest::mouseClick(window->Button5, Qt::LeftButton);
+    ASSERT_TRUE(window->ComPort1->IsConnected());
+
+    int ticks = 0, boxEdits = 0;
+    QObject::connect(window->Timer1, &QTimer::timeout, window.get(), [&] { ++ticks; });
+    QObject::connect(window->Memo1->document(), &QTextDocument::contentsChange, window.get(), [&] { ++boxEdits; });
+    UnitFrames = 0;
+    CurrentScreen = CountedRunTimeScreen;
+    const std::size_t heapBefore = HeapInUse();
+
+    std::string burst;
+    for (int i = 0; i < 1000; ++i) burst += Sentence(VtgBody);
+    std::atomic<bool> flooding{true};
+    std::atomic<long> written{0};
+    std::thread source([&] {
+        while (flooding) {
+            terminal.Write(burst);
+            written += static_cast<long>(burst.size());
+        }
+    });
+    QTest::qWait(3000);
+    const int framesDuringFlood = UnitFrames, ticksDuringFlood = ticks, editsDuringFlood = boxEdits;
+    const double heapGrowthMiB = (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / 1048576;
+    flooding = false;
+    source.join();
+    CurrentScreen = RunTimeScreen;
+
+    ASSERT_GT(written.load(), 2'000'000);  // far more than a real receiver sends in 3 s
+    ASSERT_GE(ticksDuringFlood, 10) << "the window stopped handling its events";
+    EXPECT_GE(framesDuringFlood, ticksDuringFlood) << "frames stalled behind the echo";
+    // An append edits the document a few times (the new text, the oldest lines dropped).
+    EXPECT_LE(editsDuringFlood, 4 * (ticksDuringFlood + 1)) << "the box was edited for each sentence";
+    EXPECT_LT(heapGrowthMiB, 16);
+    EXPECT_LE(window->Memo1->blockCount(), TfrmMain::MemoLines);
+    EXPECT_TRUE(window->Memo1->toPlainText().contains(QStringLiteral("sentences not shown")));
 }
