@@ -1,8 +1,18 @@
 #include "viewer/series_points.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vistrel {
+
+ValueRange RangeOfValues(std::span<const SeriesPoint> points) {
+    ValueRange range{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const SeriesPoint& point : points) {
+        range.low = std::min(range.low, point.value);
+        range.high = std::max(range.high, point.value);
+    }
+    return range;
+}
 
 std::vector<SeriesPoint> PointsToDraw(std::span<const SeriesPoint> points, double first,
                                       double last, int columns) {

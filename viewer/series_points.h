@@ -8,6 +8,14 @@
 
 namespace vistrel {
 
+// The lowest and highest value of a series; low > high when it has no points.
+struct ValueRange {
+    float low;
+    float high;
+    bool empty() const { return low > high; }
+};
+ValueRange RangeOfValues(std::span<const SeriesPoint> points);
+
 // The points of `points` (sorted by second) worth drawing across `columns` pixel columns that span
 // the seconds from `first` to `last`: every point when they are few, else the lowest and the
 // highest of each column in time order. The nearest point on each side outside the span is kept

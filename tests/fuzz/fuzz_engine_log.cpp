@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the engine log parser as a log and checks what it promises: bounded
-// texts and track, series sorted by time, and never more points than allowed.
+// texts and track, series sorted by time with finite values, never more points than allowed, and
+// every damaged line reported with its number.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "viewer/log/engine_log.h"
 
@@ -25,12 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy_n(data, unit_bytes, units.begin());
     const std::string_view text(reinterpret_cast<const char*>(data) + unit_bytes, size - unit_bytes);
 
-    const vistrel::LoadOutcome outcome = vistrel::ParseEngineLog(text, units);
-    if (const auto* error = std::get_if<vistrel::LoadError>(&outcome)) {
-        Require(error->line >= 1 && !error->reason.empty());
-        return 0;
+    const vistrel::LoadedLog log = vistrel::ParseEngineLog(text, units);
+    for (const auto* problem : {&log.stoppedAt, &log.firstDamagedLine}) {
+        if (*problem) Require((*problem)->line > 5 && !(*problem)->reason.empty());
     }
-    const vistrel::LoadedLog& log = std::get<vistrel::LoadedLog>(outcome);
+    Require(log.firstDamagedLine.has_value() == (log.damagedLines > 0));
     Require(log.model.size() <= vistrel::kHeaderFieldLimit);
     Require(log.firmwareVersion.size() <= vistrel::kHeaderFieldLimit);
     Require(log.serialNumber.size() <= vistrel::kHeaderFieldLimit);
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(points.size() <= vistrel::kMaxPointsPerSeries);
         Require(std::is_sorted(points.begin(), points.end(),
                                [](const auto& a, const auto& b) { return a.second < b.second; }));
-        for (const auto& point : points) Require(point.second <= 86400);
+        for (const auto& point : points) Require(point.second <= 86400 && std::isfinite(point.value));
     }
     return 0;
 }

@@ -4,18 +4,23 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDateTimeAxis>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 #include "tests/viewer/log_fixture.h"
@@ -269,23 +274,89 @@ TEST_F(MainWindow, APlainLogAfterAnExtendedOneClearsTheTrack) {
     EXPECT_EQ(window_->Series[SeriesIndex("QNHSeries")]->count(), 0);
 }
 
-TEST_F(MainWindow, ALogThatCannotBeReadChangesNothing) {
+// A damaged log is charted as far as it can be read, and the damaged lines are named.
+TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
     Show(*window_);
     ASSERT_EQ(window_->LoadLogFile(WriteFile("good.csv", LogText({DataRow("10:00:00", 1)}))).status,
               LoadStatus::Loaded);
-    const QString bad = WriteFile("bad.csv", LogText({DataRow("12:00:00", 5), DataRow("12:00:01", 6),
-                                                      DataRow("12:61:00", 7)}, "Other"));
-    const LoadResult result = window_->LoadLogFile(bad);
-    EXPECT_EQ(result.status, LoadStatus::Unreadable);
-    EXPECT_TRUE(result.detail.startsWith("Line 8 ")) << result.detail.toStdString();
-    EXPECT_EQ(window_->Label13->text(), "EMS-Q5X");
-    EXPECT_EQ(window_->Label21->text(), "1001");
-    EXPECT_EQ(window_->VoltsSeries()->count(), 1);
-    EXPECT_EQ(window_->LogStartText, "10/05/2024 10:00:00");
+    // A number that cannot be read on line 7, and the last line cut off by a power loss.
+    const QString damaged = WriteFile("damaged.csv", LogText({DataRow("12:00:00", 5), "10/05/2024,12:00:01,1006,506,x",
+                                                              DataRow("12:00:02", 7), "01/02/2025,12:00:0"},
+                                                             "Other"));
+    const LoadResult result = window_->LoadLogFile(damaged);
+    EXPECT_EQ(result.status, LoadStatus::Loaded);
+    EXPECT_EQ(result.detail,
+              "Line 7 cannot be read whole: field 4 is not a number; the rest of that row keeps the values of "
+              "the row before.\nLine 9 cannot be read: the time \"12:00:0\" is not a time of day written H:MM:SS. "
+              "The lines after it are not charted.");
+    EXPECT_EQ(window_->Label13->text(), "Other");
+    EXPECT_EQ(window_->Label22->text(), "1007");
+    EXPECT_EQ(window_->VoltsSeries()->count(), 3);
+    EXPECT_EQ(window_->LogStartText, "10/05/2024 12:00:00");
 
+    EXPECT_EQ(window_->LoadLogFile(WriteFile("whole.csv", LogText({DataRow("10:00:00", 1)}))).detail, QString());
     EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
     EXPECT_EQ(window_->LoadLogFile(folder_.path()).status, LoadStatus::NotOpened);
-    EXPECT_EQ(window_->VoltsSeries()->count(), 1);
+    EXPECT_EQ(window_->VoltsSeries()->count(), 1);  // what cannot be opened changes nothing
+}
+
+// A long log loads off the window's thread: the window keeps handling its events, shows the load's
+// progress once it takes longer than a moment, and shows the chart when the load is complete.
+TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
+    Show(*window_);
+    std::string text = LogText({});
+    constexpr int kRows = 86400;
+    for (int second = 0; second < kRows; ++second) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        text += DataRow(time, second % 50) + "\r\n";
+    }
+    const QString path = WriteFile("day.csv", text);
+    text.clear();
+
+    std::optional<LoadResult> result;
+    QElapsedTimer clock;
+    clock.start();
+    window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
+    EXPECT_TRUE(window_->IsLoading());
+    EXPECT_FALSE(window_->Button6->isEnabled());
+    EXPECT_EQ(window_->VoltsSeries()->count(), 0);  // nothing is shown before the load is complete
+    EXPECT_FALSE(window_->LoadProgress->isVisible());
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    bool progressShown = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            progressShown = progressShown || window_->LoadProgress->isVisible();
+            return result.has_value();
+        },
+        120000));
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(result->status, LoadStatus::Loaded);
+    EXPECT_GE(ticks, static_cast<int>(took / 10 / 4)) << "the window stopped handling its events";
+    if (took > 3 * 300) EXPECT_TRUE(progressShown) << took << " ms";
+    EXPECT_FALSE(window_->LoadProgress->isVisible());
+    EXPECT_TRUE(window_->Button6->isEnabled());
+    EXPECT_FALSE(window_->IsLoading());
+    EXPECT_GT(window_->VoltsSeries()->count(), 100);
+    EXPECT_EQ(window_->Label22->text(), QString::number(1000 + (kRows - 1) % 50));
+}
+
+TEST_F(MainWindow, ClosingTheWindowDuringALoadEndsTheLoad) {
+    std::string text = LogText({});
+    for (int second = 0; second < 20000; ++second) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        text += DataRow(time, 1) + "\r\n";
+    }
+    bool told = false;
+    window_->BeginLoadLogFile(WriteFile("long.csv", text), [&](const LoadResult&) { told = true; });
+    window_.reset();
+    QApplication::processEvents();
+    EXPECT_FALSE(told);
 }
 
 TEST_F(MainWindow, UnitChoicesApplyAtTheNextLoad) {
