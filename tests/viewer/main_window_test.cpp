@@ -13,7 +13,9 @@
 #include <QDateTimeAxis>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPrinter>
 #include <QProgressBar>
@@ -30,6 +32,7 @@
 #include "viewer/kml_document.h"
 #include "viewer/kmlsettings.h"
 #include "viewer/series_legend.h"
+#include "viewer/settings_dialog.h"
 #include "viewer/unitsettings.h"
 #include "viewer/viewer_picture.h"
 
@@ -82,8 +85,29 @@ TEST_F(MainWindow, HasItsLayoutAndThe38Series) {
     EXPECT_EQ(time_axis->titleText(), "Date");
     EXPECT_EQ(time_axis->format(), "hh:mm:ss");
     EXPECT_EQ(window_->frmAbout->size(), QSize(551, 484));
-    EXPECT_EQ(window_->frmUnitSettings->size(), QSize(284, 549));
-    EXPECT_EQ(window_->frmKMLSettings->size(), QSize(224, 332));
+    // At least their layout's size; wider where their boxes need it.
+    EXPECT_EQ(window_->frmUnitSettings->size().expandedTo(QSize(284, 549)), window_->frmUnitSettings->size());
+    EXPECT_EQ(window_->frmKMLSettings->size().expandedTo(QSize(224, 332)), window_->frmKMLSettings->size());
+}
+
+// Each combo box shows its longest entry whole ("Nautical miles per hour", "Fully Transparent").
+TEST_F(MainWindow, EveryChoiceBoxIsWideEnoughForItsEntries) {
+    for (SettingsDialog* dialog : {static_cast<SettingsDialog*>(window_->frmUnitSettings),
+                                   static_cast<SettingsDialog*>(window_->frmKMLSettings)}) {
+        dialog->show();
+        QApplication::processEvents();
+        for (std::size_t byte = 0; byte < kSettingsSize; ++byte) {
+            QComboBox* box = dialog->ChoiceBox(byte);
+            if (box == nullptr) continue;
+            const QFontMetrics metrics(box->lineEdit()->font());
+            for (int item = 0; item < box->count(); ++item) {
+                EXPECT_GE(box->lineEdit()->width(), metrics.horizontalAdvance(box->itemText(item)) + 4)
+                    << box->objectName().toStdString() << ": " << box->itemText(item).toStdString();
+            }
+        }
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // still a fixed frame
+        dialog->close();
+    }
 }
 
 TEST_F(MainWindow, AboutPictureIsTheDecodedJpeg) {
@@ -208,6 +232,38 @@ TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
     Show(*next);
     EXPECT_FALSE(next->Series[rpm]->isVisible());
     EXPECT_TRUE(next->Series[rpm + 1]->isVisible());
+}
+
+// Only the left button toggles an entry: a right drag that starts over the legend scrolls the
+// chart and leaves every series as it was, and so do the other buttons.
+TEST_F(MainWindow, OnlyTheLeftButtonTogglesALegendEntry) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    QChart* chart = window_->Chart1->chart();
+    const QRectF plot = chart->plotArea();
+    chart->zoomIn(QRectF(plot.left() + plot.width() / 4, plot.top(), plot.width() / 2, plot.height()));
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const QDateTime zoomed_min = time_axis->min();
+
+    TSeriesLegend* legend = window_->Legend();
+    const std::size_t rpm = SeriesIndex("RPM1Series");
+    const QPoint on_entry = window_->Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(rpm).center()));
+    QWidget* viewport = window_->Chart1->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, on_entry, Qt::RightButton, Qt::RightButton);
+    SendMouse(viewport, QEvent::MouseMove, on_entry + QPoint(60, 0), Qt::NoButton, Qt::RightButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, on_entry + QPoint(60, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(window_->Series[rpm]->isVisible());
+    EXPECT_LT(time_axis->min(), zoomed_min);  // scrolled
+
+    for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::BackButton}) {
+        SendMouse(viewport, QEvent::MouseButtonPress, on_entry, button, button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, on_entry, button, Qt::NoButton);
+    }
+    for (std::size_t i = 0; i < kSeriesCount; ++i) EXPECT_TRUE(window_->Series[i]->isVisible()) << i;
+
+    SendMouse(viewport, QEvent::MouseButtonPress, on_entry, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, on_entry, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(window_->Series[rpm]->isVisible());
 }
 
 TEST_F(MainWindow, LeavingThroughExitSavesTheSettings) {
