@@ -1,6 +1,7 @@
 #include "viewer/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QApplication>
@@ -8,8 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -37,6 +37,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "viewer/about.h"
+#include "viewer/axis_ticks.h"
 #include "viewer/chart_view.h"
 #include "viewer/choice_box.h"
 #include "viewer/kml_document.h"
@@ -59,8 +60,16 @@ constexpr int kLegendGap = 6;
 constexpr int kProgressDelayMs = 300;  // a load that takes longer shows its progress
 constexpr int kProgressSteps = 1000;
 constexpr int kMostLoadThreads = 8;
-const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 const QString kValueFormat = QStringLiteral("%g");
+// Room that a tick label takes along its axis, so that labels do not crowd each other.
+constexpr int kTimeLabelPixels = 90;
+constexpr int kValueLabelPixels = 40;
+
+// A second of the day as hh:mm:ss (the hours go on past 23: the end of a whole day is 24:00:00).
+QString TimeText(double second) {
+    const auto whole = static_cast<long long>(std::floor(second));
+    return QString::asprintf("%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+}
 
 QString FromLog(const std::string& text) {
     return QString::fromStdString(Windows1252ToUtf8(text));
@@ -128,8 +137,7 @@ QString AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QString
 
 TfrmMain::TfrmMain(const QString& settingsFolder, QWidget* parent)
     : QMainWindow(parent),
-      settingsPath_(QDir(settingsFolder).filePath(QStringLiteral("Settings.bin"))),
-      dayStartMsecs_(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toMSecsSinceEpoch()) {
+      settingsPath_(QDir(settingsFolder).filePath(QStringLiteral("Settings.bin"))) {
     setObjectName("frmMain");
     setWindowTitle(QStringLiteral("Vexlor Data Viewer"));
     resize(810, 770);
@@ -303,11 +311,12 @@ void TfrmMain::BuildChart() {
     chart->setBackgroundRoundness(0);
     chart->legend()->hide();  // replaced by a legend whose entries wrap into rows
 
-    timeAxis_ = new QDateTimeAxis(chart);
-    timeAxis_->setFormat(kTimeFormat);
+    // Both axes are labelled by us, at round places (PlaceTicks).
+    timeAxis_ = new QCategoryAxis(chart);
+    timeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     timeAxis_->setTitleText(QStringLiteral("Date"));
-    valueAxis_ = new QValueAxis(chart);
-    valueAxis_->setLabelFormat(kValueFormat);
+    valueAxis_ = new QCategoryAxis(chart);
+    valueAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(valueAxis_, Qt::AlignLeft);
 
@@ -331,7 +340,12 @@ void TfrmMain::BuildChart() {
     Chart1 = new TChartView(chart, this);
     Chart1->setObjectName("Chart1");
     connect(Chart1, &TChartView::mouseMoved, this, &TfrmMain::Chart1MouseMove);
-    connect(timeAxis_, &QDateTimeAxis::rangeChanged, this, [this] { refreshTimer_.start(); });
+    connect(timeAxis_, &QValueAxis::rangeChanged, this, [this] {
+        PlaceTicks();
+        refreshTimer_.start();
+    });
+    connect(valueAxis_, &QValueAxis::rangeChanged, this, &TfrmMain::PlaceTicks);
+    connect(chart, &QChart::geometryChanged, this, &TfrmMain::PlaceTicks);
     connect(chart, &QChart::plotAreaChanged, this, [this] { refreshTimer_.start(); });
 }
 
@@ -498,12 +512,36 @@ void TfrmMain::ShowLoadedLog(PreparedLog prepared) {
 
 // ---- The chart ----
 
-double TfrmMain::XOfSecond(double second) const {
-    return static_cast<double>(dayStartMsecs_) + second * 1000.0;
+// Time ticks on round times (seconds, minutes or hours by the range shown) and value ticks on round
+// numbers, as many as the plot has room for; again after every zoom, scroll and resize.
+// How many ticks fit is counted on the chart's size, not on its plot area: the labels change the
+// plot area, which would change the ticks again.
+void TfrmMain::PlaceTicks() {
+    const QSizeF size = Chart1->chart()->size();
+    const int width = size.width() > 1 ? static_cast<int>(size.width()) : kColumnsBeforeLayout;
+    const int height = size.height() > 1 ? static_cast<int>(size.height()) / 2 : kColumnsBeforeLayout / 2;
+    LabelTicks(timeAxis_, timeTicks_, TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels)),
+               [](double second, double) { return TimeText(second); });
+    LabelTicks(valueAxis_, valueTicks_,
+               ValueTickStep(valueAxis_->max() - valueAxis_->min(), std::max(2, height / kValueLabelPixels)),
+               [](double value, double step) {
+                   // As many digits as tell two ticks apart.
+                   const double largest = std::max(std::abs(value), step);
+                   const int digits = std::clamp(static_cast<int>(std::ceil(std::log10(largest / step))) + 1, 1, 15);
+                   return QString::asprintf("%.*g", digits, std::abs(value) < step / 2 ? 0.0 : value);
+               });
 }
 
-double TfrmMain::SecondOfX(double x) const {
-    return (x - static_cast<double>(dayStartMsecs_)) / 1000.0;
+// Labels `axis` at the multiples of `step` across its range; nothing changes when they stand there
+// already (`placed`).
+void TfrmMain::LabelTicks(QCategoryAxis* axis, std::vector<double>& placed, double step,
+                          QString (*text)(double tick, double step)) {
+    const std::vector<double> ticks = TicksBetween(axis->min(), axis->max(), step);
+    if (ticks == placed) return;
+    placed = ticks;
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    axis->setStartValue(ticks.empty() ? axis->min() : ticks.front() - step);
+    for (const double tick : ticks) axis->append(text(tick, step), tick);
 }
 
 // The legend's rows take the bottom of the chart; the plot keeps the rest.
@@ -547,16 +585,15 @@ void TfrmMain::ResetAxes() {
         low -= 1;
         high += 1;
     }
-    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(XOfSecond(first))),
-                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(XOfSecond(last))));
+    timeAxis_->setRange(first, last);
     valueAxis_->setRange(low, high);
     valueAxis_->applyNiceNumbers();
 }
 
 void TfrmMain::RefreshSeriesPoints() {
     refreshTimer_.stop();
-    const double first = SecondOfX(static_cast<double>(timeAxis_->min().toMSecsSinceEpoch()));
-    const double last = SecondOfX(static_cast<double>(timeAxis_->max().toMSecsSinceEpoch()));
+    const double first = timeAxis_->min();
+    const double last = timeAxis_->max();
     const int plot_width = static_cast<int>(Chart1->chart()->plotArea().width());
     const int columns = plot_width > 1 ? plot_width : kColumnsBeforeLayout;
     // The points of the shown series are picked on all cores; the chart takes them here.
@@ -572,7 +609,7 @@ void TfrmMain::RefreshSeriesPoints() {
             const std::vector<SeriesPoint> picked = PointsToDraw(loadedPoints_[i], first, last, columns);
             QList<QPointF> points;
             points.reserve(static_cast<qsizetype>(picked.size()));
-            for (const SeriesPoint& point : picked) points.append(QPointF(XOfSecond(point.second), point.value));
+            for (const SeriesPoint& point : picked) points.append(QPointF(point.second, point.value));
             return points;
         });
     for (std::size_t k = 0; k < shown.size(); ++k) Series[shown[k]]->replace(drawn[static_cast<qsizetype>(k)]);
@@ -584,8 +621,7 @@ void TfrmMain::Chart1MouseMove(int x, int y) {
     if (!chart->plotArea().contains(at)) return;
     const QPointF value = chart->mapToValue(at, VoltsSeries());
     Label26->setText(QStringLiteral("Value: ") + QString::asprintf(kValueFormat.toLatin1().constData(), value.y()));
-    Label27->setText(QStringLiteral("Time: ") +
-                     QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.x())).toString(kTimeFormat));
+    Label27->setText(QStringLiteral("Time: ") + TimeText(value.x()));
 }
 
 // ---- Output ----

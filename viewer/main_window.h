@@ -19,14 +19,13 @@
 
 class QAction;
 class QComboBox;
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLabel;
 class QLineSeries;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QValueAxis;
 
 namespace vistrel {
 
@@ -152,14 +151,15 @@ private:
     void RefreshSeriesPoints();
     void FinishLoad();
     void CancelLoad();
-    double XOfSecond(double second) const;
-    double SecondOfX(double x) const;
+    void PlaceTicks();
+    static void LabelTicks(QCategoryAxis* axis, std::vector<double>& placed, double step,
+                           QString (*text)(double tick, double step));
 
     QString settingsPath_;
     bool settingsLoaded_ = false;
-    qint64 dayStartMsecs_;  // x value of 00:00:00; the chart's x values are times of day
-    QDateTimeAxis* timeAxis_;
-    QValueAxis* valueAxis_;
+    QCategoryAxis* timeAxis_;  // x values are seconds of the day; labelled at round times
+    QCategoryAxis* valueAxis_;  // labelled at round numbers
+    std::vector<double> timeTicks_, valueTicks_;  // where their labels stand
     TSeriesLegend* legend_;
     QTimer refreshTimer_;
     std::array<std::vector<SeriesPoint>, kSeriesCount> loadedPoints_;

@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QFontMetrics>
@@ -80,10 +80,10 @@ TEST_F(MainWindow, HasItsLayoutAndThe38Series) {
     EXPECT_EQ(window_->Label25->text(), "xxxxxxx");
     EXPECT_FALSE(window_->Button2->isEnabled());
     EXPECT_EQ(window_->Button6->text(), "&Load Vexlor data file");
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     ASSERT_NE(time_axis, nullptr);
     EXPECT_EQ(time_axis->titleText(), "Date");
-    EXPECT_EQ(time_axis->format(), "hh:mm:ss");
+    EXPECT_EQ(time_axis->categoriesLabels().value(0), "00:00:00");  // a whole day, labelled hh:mm:ss
     EXPECT_EQ(window_->frmAbout->size(), QSize(551, 484));
     // At least their layout's size; wider where their boxes need it.
     EXPECT_EQ(window_->frmUnitSettings->size().expandedTo(QSize(284, 549)), window_->frmUnitSettings->size());
@@ -242,8 +242,8 @@ TEST_F(MainWindow, OnlyTheLeftButtonTogglesALegendEntry) {
     QChart* chart = window_->Chart1->chart();
     const QRectF plot = chart->plotArea();
     chart->zoomIn(QRectF(plot.left() + plot.width() / 4, plot.top(), plot.width() / 2, plot.height()));
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
-    const QDateTime zoomed_min = time_axis->min();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const double zoomed_min = time_axis->min();
 
     TSeriesLegend* legend = window_->Legend();
     const std::size_t rpm = SeriesIndex("RPM1Series");
@@ -293,10 +293,10 @@ TEST_F(MainWindow, LoadingALogFillsLabelsSeriesAndTrack) {
     EXPECT_TRUE(window_->Button2->isEnabled());
     EXPECT_EQ(window_->Track().size(), 2u);
     EXPECT_EQ(window_->LogStartText, "10/05/2024 10:00:00");
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
     EXPECT_EQ(time_axis->titleText(), "10/05/2024");
-    EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
-    EXPECT_EQ(time_axis->max().time(), QTime(10, 0, 2));  // at least two seconds wide
+    EXPECT_EQ(time_axis->min(), 10 * 3600);
+    EXPECT_EQ(time_axis->max(), 10 * 3600 + 2);  // at least two seconds wide
 }
 
 TEST_F(MainWindow, AnHourOfLogIsChartedAcrossThePlot) {
@@ -309,9 +309,9 @@ TEST_F(MainWindow, AnHourOfLogIsChartedAcrossThePlot) {
         rows.push_back(DataRow(time, static_cast<int>(20 + 15 * std::sin(i / 250.0))));
     }
     ASSERT_EQ(window_->LoadLogFile(WriteFile("hour.csv", LogText(rows))).status, LoadStatus::Loaded);
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
-    EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
-    EXPECT_EQ(time_axis->max().time(), QTime(10, 59, 59));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    EXPECT_EQ(time_axis->min(), 10 * 3600);
+    EXPECT_EQ(time_axis->max(), 10 * 3600 + 3599);
     const QImage shot = window_->grab().toImage();
     QDir().mkpath(VEXLOR_SCREENS_DIR);
     EXPECT_TRUE(shot.save(QStringLiteral(VEXLOR_SCREENS_DIR "/viewer_main_window.png")));
@@ -433,9 +433,9 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
     QApplication::processEvents();
     QChart* chart = window_->Chart1->chart();
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     auto* value_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    const double x = static_cast<double>(time_axis->min().toMSecsSinceEpoch()) + 4500;  // 10:00:04.5
+    const double x = time_axis->min() + 4.5;  // 10:00:04.5
     const double y = (value_axis->min() + value_axis->max()) / 2;
     const QPointF in_chart = chart->mapToPosition(QPointF(x, y), window_->VoltsSeries());
     const QPoint at = window_->Chart1->mapFromScene(chart->mapToScene(in_chart));
@@ -459,8 +459,8 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     Show(*window_);
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
     QChart* chart = window_->Chart1->chart();
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
-    const QDateTime whole_min = time_axis->min(), whole_max = time_axis->max();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const double whole_min = time_axis->min(), whole_max = time_axis->max();
     const QRectF plot = chart->plotArea();
     auto view_point = [&](double fx, double fy) {
         return window_->Chart1->mapFromScene(chart->mapToScene(
@@ -478,7 +478,7 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     EXPECT_GT(time_axis->min(), whole_min);
     EXPECT_LT(time_axis->max(), whole_max);
 
-    const QDateTime zoomed_min = time_axis->min();
+    const double zoomed_min = time_axis->min();
     drag(view_point(0.5, 0.5), view_point(0.7, 0.5), Qt::RightButton);
     EXPECT_LT(time_axis->min(), zoomed_min);  // dragging right shows earlier times
 
@@ -486,6 +486,75 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     EXPECT_FALSE(chart->isZoomed());
     EXPECT_EQ(time_axis->min(), whole_min);
     EXPECT_EQ(time_axis->max(), whole_max);
+}
+
+// Time ticks fall on round times and value ticks on round numbers, after a load and after zooming
+// and scrolling; no two time ticks carry the same label.
+TEST_F(MainWindow, TicksFallOnRoundTimesAndNumbers) {
+    Show(*window_);
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* value_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(time_axis, nullptr);
+    ASSERT_NE(value_axis, nullptr);
+    auto expectRound = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QStringList labels = time_axis->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_EQ(QStringList(labels).removeDuplicates(), 0);
+        const double step = time_axis->endValue(labels[1]) - time_axis->endValue(labels[0]);
+        EXPECT_TRUE(QList<double>({1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600})
+                        .contains(step))
+            << step;
+        for (const QString& label : labels) {
+            const double at = time_axis->endValue(label);
+            EXPECT_EQ(std::fmod(at, step), 0.0) << label.toStdString();
+            EXPECT_GE(at, time_axis->min());
+            EXPECT_LE(at, time_axis->max());
+            const int whole = static_cast<int>(at);
+            EXPECT_EQ(label, QString::asprintf("%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60));
+        }
+        const QStringList values = value_axis->categoriesLabels();
+        ASSERT_GE(values.size(), 2);
+        const double interval = value_axis->endValue(values[1]) - value_axis->endValue(values[0]);
+        const double power = std::pow(10.0, std::floor(std::log10(interval) + 1e-9));
+        const double mantissa = interval / power;
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+            << interval;
+        for (const QString& label : values) {
+            const double at = value_axis->endValue(label);
+            EXPECT_NEAR(std::remainder(at, interval), 0.0, interval * 1e-9) << label.toStdString();
+            EXPECT_NEAR(label.toDouble(), at, interval * 1e-6) << label.toStdString();
+            EXPECT_GE(at, value_axis->min());
+            EXPECT_LE(at, value_axis->max());
+        }
+    };
+
+    // Two seconds of log: three ticks a second apart, not 10:00:00 twice.
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("two.csv", LogText({DataRow("10:00:00", 1), DataRow("10:00:02", 2)})))
+                  .status,
+              LoadStatus::Loaded);
+    EXPECT_EQ(time_axis->categoriesLabels(), (QStringList{"10:00:00", "10:00:01", "10:00:02"}));
+    expectRound("two seconds");
+
+    std::vector<std::string> rows;
+    for (int second = 5 * 3600 + 59 * 60 + 59; second < 12 * 3600; second += 7) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        rows.push_back(DataRow(time, second % 97 - 40));
+    }
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("six.csv", LogText(rows))).status, LoadStatus::Loaded);
+    expectRound("six hours from 05:59:59");
+    EXPECT_TRUE(time_axis->categoriesLabels().value(0).endsWith(":00:00"));
+
+    const QRectF plot = chart->plotArea();
+    chart->zoomIn(QRectF(plot.left() + plot.width() * 0.31, plot.top() + plot.height() * 0.17, plot.width() * 0.13,
+                         plot.height() * 0.29));
+    expectRound("zoomed");
+    chart->scroll(-37, 23);
+    expectRound("scrolled");
+    chart->zoomIn(QRectF(plot.left() + 3, plot.top() + 3, 9, 7));
+    expectRound("zoomed to seconds");
 }
 
 TEST_F(MainWindow, SavesTheChartAsAWindowsBitmapOfItsSize) {
