@@ -64,6 +64,7 @@ const QString kValueFormat = QStringLiteral("%g");
 // Room that a tick label takes along its axis, so that labels do not crowd each other.
 constexpr int kTimeLabelPixels = 90;
 constexpr int kValueLabelPixels = 40;
+constexpr double kPlainNumberLimit = 1e9;  // value labels from here on in exponent form
 
 // A second of the day as hh:mm:ss (the hours go on past 23: the end of a whole day is 24:00:00).
 QString TimeText(double second) {
@@ -520,15 +521,17 @@ void TfrmMain::PlaceTicks() {
     const QSizeF size = Chart1->chart()->size();
     const int width = size.width() > 1 ? static_cast<int>(size.width()) : kColumnsBeforeLayout;
     const int height = size.height() > 1 ? static_cast<int>(size.height()) / 2 : kColumnsBeforeLayout / 2;
-    LabelTicks(timeAxis_, timeTicks_, TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels)),
-               [](double second, double) { return TimeText(second); });
+    LabelTicks(timeAxis_, timeTicks_,
+                            TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels)),
+                            [](double second, double) { return TimeText(second); });
     LabelTicks(valueAxis_, valueTicks_,
                ValueTickStep(valueAxis_->max() - valueAxis_->min(), std::max(2, height / kValueLabelPixels)),
                [](double value, double step) {
-                   // As many digits as tell two ticks apart.
-                   const double largest = std::max(std::abs(value), step);
-                   const int digits = std::clamp(static_cast<int>(std::ceil(std::log10(largest / step))) + 1, 1, 15);
-                   return QString::asprintf("%.*g", digits, std::abs(value) < step / 2 ? 0.0 : value);
+                   // As many decimals as the step has; huge numbers in short exponent form.
+                   if (std::abs(value) < step / 2) return QStringLiteral("0");
+                   if (std::abs(value) >= kPlainNumberLimit) return QString::asprintf("%.4g", value);
+                   const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
+                   return QString::asprintf("%.*f", decimals, value);
                });
 }
 

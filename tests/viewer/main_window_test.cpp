@@ -312,6 +312,7 @@ TEST_F(MainWindow, AnHourOfLogIsChartedAcrossThePlot) {
     auto* time_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
     EXPECT_EQ(time_axis->min(), 10 * 3600);
     EXPECT_EQ(time_axis->max(), 10 * 3600 + 3599);
+    QApplication::processEvents();  // the axes take the room of their labels
     const QImage shot = window_->grab().toImage();
     QDir().mkpath(VEXLOR_SCREENS_DIR);
     EXPECT_TRUE(shot.save(QStringLiteral(VEXLOR_SCREENS_DIR "/viewer_main_window.png")));
