@@ -345,7 +345,10 @@ void TfrmMain::BuildChart() {
         PlaceTicks();
         refreshTimer_.start();
     });
-    connect(valueAxis_, &QValueAxis::rangeChanged, this, &TfrmMain::PlaceTicks);
+    connect(valueAxis_, &QValueAxis::rangeChanged, this, [this] {
+        PlaceTicks();
+        refreshTimer_.start();  // the points to draw depend on the value scale too
+    });
     connect(chart, &QChart::geometryChanged, this, &TfrmMain::PlaceTicks);
     connect(chart, &QChart::plotAreaChanged, this, [this] { refreshTimer_.start(); });
 }
@@ -597,8 +600,10 @@ void TfrmMain::RefreshSeriesPoints() {
     refreshTimer_.stop();
     const double first = timeAxis_->min();
     const double last = timeAxis_->max();
-    const int plot_width = static_cast<int>(Chart1->chart()->plotArea().width());
-    const int columns = plot_width > 1 ? plot_width : kColumnsBeforeLayout;
+    const QRectF plot = Chart1->chart()->plotArea();
+    const int columns = plot.width() > 1 ? static_cast<int>(plot.width()) : kColumnsBeforeLayout;
+    const double secondsPerPixel = (last - first) / columns;
+    const double valuesPerPixel = plot.height() > 1 ? (valueAxis_->max() - valueAxis_->min()) / plot.height() : 0;
     // The points of the shown series are picked on all cores; the chart takes them here.
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
@@ -609,7 +614,8 @@ void TfrmMain::RefreshSeriesPoints() {
     }
     const QList<QList<QPointF>> drawn = QtConcurrent::blockingMapped<QList<QList<QPointF>>>(
         shown, [&](std::size_t i) {
-            const std::vector<SeriesPoint> picked = PointsToDraw(loadedPoints_[i], first, last, columns);
+            const std::vector<SeriesPoint> picked = WithoutInvisiblePoints(
+                PointsToDraw(loadedPoints_[i], first, last, columns), secondsPerPixel, valuesPerPixel);
             QList<QPointF> points;
             points.reserve(static_cast<qsizetype>(picked.size()));
             for (const SeriesPoint& point : picked) points.append(QPointF(point.second, point.value));

@@ -23,4 +23,10 @@ ValueRange RangeOfValues(std::span<const SeriesPoint> points);
 std::vector<SeriesPoint> PointsToDraw(std::span<const SeriesPoint> points, double first,
                                       double last, int columns);
 
+// `points` (sorted by second) without the points whose leaving out moves the drawn line by less
+// than half a pixel, at the given scales: smooth stretches need few points, and the chart's cost
+// grows with every point it is handed. The first and the last point are kept.
+std::vector<SeriesPoint> WithoutInvisiblePoints(std::vector<SeriesPoint> points, double secondsPerPixel,
+                                                double valuesPerPixel);
+
 }  // namespace vistrel
