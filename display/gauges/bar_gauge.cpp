@@ -30,7 +30,7 @@ void DrawHBarGauge() {
     // Each zone ends within the bar: a limit beyond the scale (or any limit of a scale whose ends
     // are equal, one unit over the whole width) would otherwise paint thousands of columns on,
     // wrapping from row to row across the screen.
-    const auto zoneEnd = [&p](std::int32_t level) {
+    const auto zoneEnd = [&](std::int32_t level) {
         return Shift(p.x, std::clamp<std::int64_t>(ScaleOffset(p, level, p.w), 0, p.w));
     };
     const std::uint16_t bottom = Shift(p.y, p.h);

@@ -83,7 +83,7 @@ void Apply(const ScreenState& in) {
 // settings record and the checklist. Whatever the input leaves out is zero, so short inputs work too.
 struct FuzzInput {
     std::uint8_t keyCount;
-    std::uint8_t keys[8];
+    std::uint8_t keys[3];  // a few frames per input keep each input cheap
     ScreenState state;
     TSettingsRecord settings;
     char checklist[ChecklistMaxLines][ChecklistLineLength + 1];
