@@ -12,6 +12,7 @@
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
+#include "display/menus/menu_framework.h"
 #include "display/nmea.h"
 #include "display/picture.h"
 #include "display/records.h"
@@ -80,6 +81,7 @@ void UnitRunLoop::Start() {
     GpsData.SatellitesInView = 0;
     GpsFixValid = 0;
     MagvarCounter = 600;
+    EditStep = 1;
     SdCardPresent = 1;
     CurrentScreen = RunTimeScreen;
 

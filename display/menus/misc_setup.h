@@ -1,0 +1,4 @@
+#pragma once
+// MISCELLANEOUS SETUP (MAIN MENU tile 5).
+
+void MiscSetupScreen();
