@@ -15,7 +15,6 @@
 #include "display/menus/menu_framework.h"
 #include "display/menus/misc_setup.h"
 #include "display/menus/rpm_setup.h"
-#include "display/menus/timers_setup.h"
 #include "display/menus/volts_oat_map_setup.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -109,18 +108,6 @@ void FuelPressureSetupScreen() {
         MenuFirstRow = 0;
         EditMode = 0;
     });
-}
-
-// ---- FUEL SETUP ----
-std::uint8_t FuelSetupReturnCursor = 0;
-
-void FuelSetupScreen() {
-    PlaceholderScreen("EMS SETUP", "FUEL SETUP", [] { ReturnToEmsSetup(EmsTileFuel); });
-}
-
-// ---- TIMERS SETUP ----
-void TimersSetupScreen() {
-    PlaceholderScreen("", "TIMERS SETUP", [] { ReturnToMainMenu(MainTileTimersSetup); });
 }
 
 // ---- MISCELLANEOUS SETUP ----
