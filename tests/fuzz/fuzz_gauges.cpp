@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/gauges/aux_gauges.h"
 #include "display/gauges/basic_gauges.h"
