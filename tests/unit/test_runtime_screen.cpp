@@ -254,6 +254,17 @@ TEST_F(RunTimeScreenTest, EveryPageRedrawsTheWholeFrame) {
     }
 }
 
+TEST_F(RunTimeScreenTest, SoftKeyFivePagesThroughAllFivePagesEachByItsComposer) {
+    SettingsRecord.EcuSettings.EcuType = EcuRotax;
+    SettingsRecord.GpsSettings.GpsOn = 1;
+    for (const char* title : {"ROTAX ECU STATUS", "ROTAX ECU FAULTS", "GPS INFORMATION", "INFORMATION", "FLIGHT"}) {
+        DrawStringRecorder texts;
+        FrameWithKey(KeySoft5);  // the page changes after this frame is drawn
+        RunFrames(1);
+        EXPECT_NE(texts.Find(title), nullptr) << title;
+    }
+}
+
 TEST_F(RunTimeScreenTest, InfoPageWithoutCardOrContentShowsItsTitle) {
     struct Case {
         std::uint8_t present, mounted, mode;
