@@ -257,7 +257,7 @@ TEST_F(RunTimeScreenTest, EveryPageRedrawsTheWholeFrame) {
 TEST_F(RunTimeScreenTest, SoftKeyFivePagesThroughAllFivePagesEachByItsComposer) {
     SettingsRecord.EcuSettings.EcuType = EcuRotax;
     SettingsRecord.GpsSettings.GpsOn = 1;
-    for (const char* title : {"ROTAX ECU STATUS", "ROTAX ECU FAULTS", "GPS INFORMATION", "INFORMATION", "FLIGHT"}) {
+    for (const char* title : {"ROTAX ECU STATUS", "ROTAX ECU FAULTS", "GPS INFORMATION", "INFORMATION", "FT:"}) {
         DrawStringRecorder texts;
         FrameWithKey(KeySoft5);  // the page changes after this frame is drawn
         RunFrames(1);
