@@ -151,7 +151,7 @@ void DrawGpsInfo() {
     const std::uint8_t fix = GpsData.FixMode;
     DrawRow(25, "STATUS:", fix == 3 ? "3D FIX" : fix == 2 ? "2D FIX" : "ACQUIRING");
     const std::uint8_t month = PcClock.Month <= 12 ? PcClock.Month : 0;
-    std::snprintf(text, sizeof text, "%d %s %d", PcClock.Day, MonthNames[month], PcClock.Year);
+    std::snprintf(text, sizeof text, "%d %.4s %d", PcClock.Day, MonthNames[month], PcClock.Year);
     DrawRow(45, "ZULU DATE:", text);
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", PcClock.Hour, PcClock.Minute, PcClock.Second);
     DrawRow(65, "ZULU TIME:", text);
