@@ -181,6 +181,17 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
+    // Shows the window, presses On and ends each start screen with a key.
+    void SwitchOnPastTheStartScreens() {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
+    QTest::mouseClick(window->Image2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
+    QTest::mouseClick(window->Image2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+    }
+
     PseudoTerminal terminal;
     std::unique_ptr<TfrmMain> window;
 };
@@ -246,13 +257,8 @@ TEST_F(GpsTabTest, ClosingTheWindowClosesThePort) {
 // decoders in the next frame.
 TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     GpsData = {};
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
 
     window->ComboBox1->setEditText(terminal.Path());
     QTest::mouseClick(window->Button5, Qt::LeftButton);
@@ -311,13 +317,8 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     ASSERT_GT(lines.size(), 100u);
 
     GpsData = {};
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
     QTest::mouseClick(window->Image7, Qt::LeftButton);  // soft key 5: with the GPS on, the GPS page
     ASSERT_TRUE(QTest::qWaitFor([&] { return RunTimePage == 3; }));
 

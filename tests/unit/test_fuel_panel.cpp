@@ -28,14 +28,10 @@ constexpr std::uint16_t X = 280;
 constexpr std::uint16_t Y = 147;
 constexpr Rect PanelArea{X, Y, 479, 271};
 
-class FuelPanelTest : public FrameTest {
+class FuelPanelTest : public gaugetest::GaugeTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        LoadFactoryDefaults();
-        BlinkPhase = 0;
-        SensorLinkOk = 1;
-        EcuLinkOk = 1;
+        GaugeTest::SetUp();
         GpsFixValid = 0;
         GpsData = {};
         FuelFlow1 = 0;
@@ -48,9 +44,8 @@ protected:
         Range = 65535;
     }
     void TearDown() override {
+        GaugeTest::TearDown();
         GpsFixValid = 0;
-        SensorLinkOk = 0;
-        EcuLinkOk = 0;
         LoadFactoryDefaults();
     }
 
