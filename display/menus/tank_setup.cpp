@@ -30,7 +30,7 @@ const char CalibrationModeTexts[2][7] = {"SENDER", "MANUAL"};
 TFuelSettings& Fuel() { return SettingsRecord.FuelSettings; }
 
 // Amounts count whole litres, tenths of a litre or tenths of a gallon.
-bool WholeLitres() { return !GallonFuelUnit() && Fuel().LitreResolution != 1; }
+bool WholeLitres() { return !GallonFuelUnit() && Fuel().LitreResolution == 0; }
 
 void FormatAmount(MenuValueText& out, std::int64_t amount, const char* gallonLetter) {
     if (WholeLitres())

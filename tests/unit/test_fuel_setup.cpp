@@ -315,3 +315,28 @@ TEST_F(FuelSetupTest, TheFuelSystemFollowsTheChoicesOnlyOnceTheScreenIsLeft) {
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
     EXPECT_EQ(FuelSystemCode, 0);
 }
+
+// ---- End to end ----
+
+TEST(FuelSetupEndToEnd, LeavingWithASecondTankSwitchesTheMainPageFuelPanel) {
+    UnitDriver unit;
+    unit.Frame();
+    ASSERT_TRUE(unit.Drew("FL")) << "one tank with a flow";
+    EXPECT_FALSE(unit.Drew("FL2"));
+
+    CurrentScreen = EmsSetupScreen;
+    MenuCursor = EmsTileFuel;
+    unit.Press(keys::Push);
+    for (int row = 0; row < RowTank2; ++row) unit.Press(keys::Plus);
+    unit.Press({keys::Push, keys::Push, keys::Minus, keys::Push});  // TANK 2: OFF -> CALCULATED
+    ASSERT_EQ(SettingsRecord.FuelSettings.Tank2Mode, TankCalculated);
+    unit.Press(keys::Back);
+    ASSERT_EQ(CurrentScreen, FuelSetupScreen);
+    unit.Press(keys::Exit);
+    ASSERT_EQ(CurrentScreen, RunTimeScreen);
+    unit.Frame();
+    EXPECT_TRUE(unit.Drew("FL1"));
+    EXPECT_TRUE(unit.Drew("FL2"));
+    EXPECT_TRUE(unit.Drew("CALC")) << "tank 2 is counted down by the flow";
+    SaveScreen("main_page_two_tanks_after_fuel_setup");
+}
