@@ -24,6 +24,8 @@ std::optional<std::uint16_t> MasterCode;
 
 bool HobbsInMinutes() { return SettingsRecord.TimerSettings.HobbsHourFormat == 1; }
 
+void StepDigit(std::uint8_t key) { StepDigitCell(key); }
+
 void ClearCodeCells() { std::fill(EditDigits, EditDigits + CodeDigits, std::uint8_t{0}); }
 
 void ShowCodeResult(std::uint8_t row, std::uint16_t result) {
@@ -31,6 +33,15 @@ void ShowCodeResult(std::uint8_t row, std::uint16_t result) {
     CodeScratch = result;
     ReturnScreen = TimersSetupScreen;
     CurrentScreen = HobbsCodeResultScreen;
+}
+
+// The Hobbs time into the cells: hours in cells 0..3, the fraction in cells 4 and 5 ("%02d": the
+// tenths digit first, or the minutes), each clamped to what its cells can show, so that pushing
+// through the editor stores what it showed.
+void LoadHobbsTimeDigits() {
+    LoadDigitCells(CounterBlock.HobbsHours, 0, 4);
+    const std::uint8_t fraction = CounterBlock.HobbsFraction;
+    LoadDigitCells(HobbsInMinutes() ? std::min<std::uint8_t>(fraction, 59) : fraction, FractionCell, 2);
 }
 
 void OpenHobbsTimeEditor() {
@@ -45,9 +56,11 @@ void OpenHobbsTimeEditor() {
 struct CodeScreen {
     const char* group;
     const char* prompt;
-    std::uint8_t backRow;             // the TIMERS SETUP row that started the flow
-    void (*entered)(std::uint16_t);   // the push on the last digit, with the number entered
+    std::uint8_t backRow;  // the TIMERS SETUP row that started the flow
+    void (*entered)();     // the push on the last digit; EnteredCode() is the number entered
 };
+
+std::uint16_t EnteredCode() { return static_cast<std::uint16_t>(DigitCellsValue(0, CodeDigits)); }
 
 void RunCodeScreen(const CodeScreen& screen) {
     DrawTitleBar(screen.group, "HOBBS CODE");
@@ -55,31 +68,12 @@ void RunCodeScreen(const CodeScreen& screen) {
     for (std::uint8_t cell = 0; cell < CodeDigits; ++cell)
         DrawDigitCell(cell, static_cast<std::uint16_t>(210 + 20 * cell), 160, 20, AlignCentre);
     DrawSoftKeyBar(SoftKeyBarBack);
-
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToTimersSetup(screen.backRow);
-            break;
-        case KeyKnobPress:
-            if (NextDigitCell(CodeDigits)) screen.entered(static_cast<std::uint16_t>(DigitCellsValue(0, CodeDigits)));
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            StepDigitCell(key);
-            break;
-        default:
-            break;
-    }
+    TimersEditorKeys(CodeDigits, screen.backRow, StepDigit, screen.entered);
 }
 
 constexpr CodeScreen EnterHobbsCode{
-    "TIMERS SETUP", "ENTER HOBBS CODE", TimersRowHobbsTime, [](std::uint16_t code) {
-        if (code == SettingsRecord.TimerSettings.HobbsCode)
+    "TIMERS SETUP", "ENTER HOBBS CODE", TimersRowHobbsTime, [] {
+        if (EnteredCode() == SettingsRecord.TimerSettings.HobbsCode)
             OpenHobbsTimeEditor();
         else
             ShowCodeResult(TimersRowHobbsTime, 0);
@@ -87,7 +81,8 @@ constexpr CodeScreen EnterHobbsCode{
 
 // The master code opens the change of a forgotten code, never the Hobbs time itself.
 constexpr CodeScreen EnterCurrentCode{
-    "TIMER SETUPS", "ENTER CURRENT HOBBS CODE", TimersRowHobbsCode, [](std::uint16_t code) {
+    "TIMER SETUPS", "ENTER CURRENT HOBBS CODE", TimersRowHobbsCode, [] {
+        const std::uint16_t code = EnteredCode();
         if (code == SettingsRecord.TimerSettings.HobbsCode || (MasterCode.has_value() && code == *MasterCode)) {
             ClearCodeCells();
             MenuCursor = 0;
@@ -98,49 +93,27 @@ constexpr CodeScreen EnterCurrentCode{
     }};
 
 constexpr CodeScreen EnterNewCode{
-    "TIMERS SETUP", "ENTER NEW CODE", TimersRowHobbsCode, [](std::uint16_t code) {
-        CodeScratch = code;
+    "TIMERS SETUP", "ENTER NEW CODE", TimersRowHobbsCode, [] {
+        CodeScratch = EnteredCode();
         ClearCodeCells();
         MenuCursor = 0;
         CurrentScreen = ConfirmNewCodeScreen;
     }};
 
 constexpr CodeScreen ConfirmNewCode{
-    "TIMERS SETUP", "CONFIRM NEW CODE", TimersRowHobbsCode, [](std::uint16_t code) {
-        const bool confirmed = code == CodeScratch;
+    "TIMERS SETUP", "CONFIRM NEW CODE", TimersRowHobbsCode, [] {
+        const bool confirmed = EnteredCode() == CodeScratch;
         if (confirmed) SettingsRecord.TimerSettings.HobbsCode = CodeScratch;
         ShowCodeResult(TimersRowHobbsCode, confirmed ? 1 : 0);
     }};
 
 // ---- The timer editors ----
 
-// Keys of the Hobbs and maintenance editors: "+" and "-" step the selected cell within 0..cellMax;
-// `store` runs on the push on the last of `cells`.
-void TimerEditorKeys(std::uint8_t cells, std::uint8_t cellMax, std::uint8_t backRow, void (*store)()) {
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToTimersSetup(backRow);
-            break;
-        case KeyKnobPress:
-            if (NextDigitCell(cells)) {
-                store();
-                SaveTimersHook();
-                EditMode = 0;
-                ReturnToTimersSetup(backRow);
-            }
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            StepDigitCell(key, cellMax);
-            break;
-        default:
-            break;
-    }
+// The end of a timer editor after it stored its counter.
+void FinishTimerEdit(std::uint8_t row) {
+    SaveTimersHook();
+    EditMode = 0;
+    ReturnToTimersSetup(row);
 }
 
 void DrawEditorPrompt(const char* title, const char* secondLine) {
@@ -155,10 +128,28 @@ void SetHobbsMasterCode(std::optional<std::uint16_t> code) {
     MasterCode = code.has_value() && *code <= LargestCode ? code : std::nullopt;
 }
 
-void LoadHobbsTimeDigits() {
-    LoadDigitCells(CounterBlock.HobbsHours, 0, 4);
-    const std::uint8_t fraction = CounterBlock.HobbsFraction;
-    LoadDigitCells(HobbsInMinutes() ? std::min<std::uint8_t>(fraction, 59) : fraction, FractionCell, 2);
+void OpenHobbsTime() {
+    if (SettingsRecord.TimerSettings.HobbsCode == 0) {
+        OpenHobbsTimeEditor();
+        return;
+    }
+    ClearCodeCells();
+    MenuCursor = 0;
+    EditMode = 0;
+    CurrentScreen = EnterHobbsCodeScreen;
+}
+
+void OpenHobbsCodeChange() {
+    ClearCodeCells();
+    MenuCursor = 0;
+    CurrentScreen = EnterCurrentCodeScreen;
+}
+
+void OpenMaintenanceTimer() {
+    MenuCursor = 0;
+    EditMode = 0;
+    LoadDigitCells(CounterBlock.MaintenanceHours, 0, MaintenanceDigits);  // beyond 999 hours: 999
+    CurrentScreen = MaintenanceTimerScreen;
 }
 
 void EnterHobbsCodeScreen() { RunCodeScreen(EnterHobbsCode); }
@@ -192,11 +183,14 @@ void HobbsTimeScreen() {
     }
     DrawSoftKeyBar(SoftKeyBarBack);
     // Minutes run to 59: their tens stop at 5.
-    const std::uint8_t cellMax = minutes && MenuCursor == FractionCell ? MinutesTensMax : 9;
-    TimerEditorKeys(minutes ? 6 : 5, cellMax, TimersRowHobbsTime, [] {
+    const auto stepHobbsDigit = [](std::uint8_t key) {
+        StepDigitCell(key, HobbsInMinutes() && MenuCursor == FractionCell ? MinutesTensMax : 9);
+    };
+    TimersEditorKeys(minutes ? 6 : 5, TimersRowHobbsTime, stepHobbsDigit, [] {
         CounterBlock.HobbsHours = static_cast<std::uint16_t>(DigitCellsValue(0, 4));
         CounterBlock.HobbsFraction =
             static_cast<std::uint8_t>(HobbsInMinutes() ? DigitCellsValue(FractionCell, 2) : EditDigits[FractionCell] * 10);
+        FinishTimerEdit(TimersRowHobbsTime);
     });
 }
 
@@ -206,8 +200,9 @@ void MaintenanceTimerScreen() {
         DrawDigitCell(cell, static_cast<std::uint16_t>(170 + 20 * cell), 160, 20, AlignLeft);
     DrawString(250, 174, "HOURS", 10, AlignLeft, ColourWhite);
     DrawSoftKeyBar(SoftKeyBarBack);
-    TimerEditorKeys(MaintenanceDigits, 9, TimersRowMaintenance, [] {
+    TimersEditorKeys(MaintenanceDigits, TimersRowMaintenance, StepDigit, [] {
         CounterBlock.MaintenanceHours = static_cast<std::uint16_t>(DigitCellsValue(0, MaintenanceDigits));
         CounterBlock.MaintenanceFraction = 0;
+        FinishTimerEdit(TimersRowMaintenance);
     });
 }

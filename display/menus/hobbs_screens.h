@@ -15,9 +15,13 @@ void HobbsCodeResultScreen();  // by CodeScratch: 1 CODE CHANGED, else INCORRECT
 void HobbsTimeScreen();
 void MaintenanceTimerScreen();
 
-// The Hobbs time into EditDigits: hours in cells 0..3, the fraction in cells 4 and 5 (tenths digit,
-// or minutes), each clamped to what its cells can show.
-void LoadHobbsTimeDigits();
+// The rows of TIMERS SETUP that open them. SET HOBBS TIME: the Hobbs time editor at once without a
+// Hobbs code, else ENTER HOBBS CODE first. CHANGE HOBBS CODE: ENTER CURRENT HOBBS CODE. SET
+// MAINTENANCE TIMER: the maintenance editor. The editors start from the counters, each clamped to
+// what its digits can show.
+void OpenHobbsTime();
+void OpenHobbsCodeChange();
+void OpenMaintenanceTimer();
 
 // The owner's master code (0..9999), which ENTER CURRENT HOBBS CODE accepts beside HobbsCode so a
 // forgotten code can be replaced. It is a configuration of the host, kept outside the settings

@@ -7,7 +7,6 @@
 #include "display/menus/hobbs_screens.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
-#include "display/records.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
@@ -32,36 +31,6 @@ void OpenDateTimeEditor() {
     CurrentScreen = UtcDateTimeScreen;
 }
 
-void ClearCodeDigits() {
-    for (std::uint8_t cell = 0; cell < 4; ++cell) EditDigits[cell] = 0;
-}
-
-// Without a Hobbs code the editor opens at once; with one, the code is asked first.
-void OpenHobbsTime() {
-    MenuCursor = 0;
-    EditMode = 0;
-    if (SettingsRecord.TimerSettings.HobbsCode == 0) {
-        LoadHobbsTimeDigits();
-        CurrentScreen = HobbsTimeScreen;
-    } else {
-        ClearCodeDigits();
-        CurrentScreen = EnterHobbsCodeScreen;
-    }
-}
-
-void OpenCodeChange() {
-    ClearCodeDigits();
-    MenuCursor = 0;
-    CurrentScreen = EnterCurrentCodeScreen;
-}
-
-void OpenMaintenanceTimer() {
-    MenuCursor = 0;
-    EditMode = 0;
-    LoadDigitCells(CounterBlock.MaintenanceHours, 0, 3);  // beyond 999 hours the cells show 999
-    CurrentScreen = MaintenanceTimerScreen;
-}
-
 }  // namespace
 
 void TimersSetupScreen() {
@@ -75,7 +44,7 @@ void TimersSetupScreen() {
         NumberItem("UTC OFFSET: ", MENU_FIELD(t.UtcOffsetMinutes), ClampRule(-UtcOffsetLimit, UtcOffsetLimit, UtcOffsetStep),
                    ShowUtcOffset),
         ActionItem("SET HOBBS TIME", OpenHobbsTime),
-        ActionItem("CHANGE HOBBS CODE", OpenCodeChange),
+        ActionItem("CHANGE HOBBS CODE", OpenHobbsCodeChange),
         OptionItem("HOBBS HOUR: ", MENU_FIELD(t.HobbsHourFormat), HobbsHourFormatTexts, ToggleRule()),
         ActionItem("SET MAINTENANCE TIMER", OpenMaintenanceTimer),
         OptionItem("HOBBS/MAINTENANCE TIMER START: ", MENU_FIELD(t.TimerStartSource), TimerStartSourceTexts),
@@ -84,6 +53,33 @@ void TimersSetupScreen() {
             .ShownWhen([] { return SettingsRecord.TimerSettings.TimerStartSource != 0; }),
     };
     RunListScreen(screen, items);
+}
+
+void ReturnToTimersSetup(std::uint8_t row) {
+    MenuCursor = row;
+    CurrentScreen = TimersSetupScreen;
+}
+
+void TimersEditorKeys(std::uint8_t count, std::uint8_t backRow, void (*change)(std::uint8_t key), void (*finished)()) {
+    const std::uint8_t key = KeyEvent;
+    KeyEvent = KeyNone;
+    switch (key) {
+        case KeySoft1:
+            ExitToRunTimeScreen();
+            break;
+        case KeySoft2:
+            ReturnToTimersSetup(backRow);
+            break;
+        case KeyKnobPress:
+            if (NextDigitCell(count)) finished();
+            break;
+        case KeyKnobPlus:
+        case KeyKnobMinus:
+            if (MenuCursor < count) change(key);
+            break;
+        default:
+            break;
+    }
 }
 
 // ---- SET UTC DATE & TIME ----
@@ -100,71 +96,50 @@ struct DateField {
 
 constexpr std::uint8_t DateFieldCount = 6;
 
+// In cursor order.
+const DateField DateFields[DateFieldCount] = {
+    {MENU_FIELD(DateTimeEdit.Year), 149, 140, "%04u", 2025, 2100, true},
+    {MENU_FIELD(DateTimeEdit.Month), 240, 140, "%02u", 1, 12, false},
+    {MENU_FIELD(DateTimeEdit.Day), 291, 140, "%02u", 1, 31, false},  // any month may take a 31st
+    {MENU_FIELD(DateTimeEdit.Hour), 168, 180, "%02u", 0, 23, false},
+    {MENU_FIELD(DateTimeEdit.Minute), 220, 180, "%02u", 0, 59, true},
+    {MENU_FIELD(DateTimeEdit.Second), 272, 180, "%02u", 0, 59, true},
+};
+
 // The wrap rule, also for a year that the host clock gives outside the range (a PC clock before
 // 2025): a step that leaves the range lands on the end it wraps to, so "+" gives the first year and
 // "-" the last.
-std::int64_t StepDateField(const DateField& f, std::uint8_t key) {
+void StepDateField(std::uint8_t key) {
+    const DateField& f = DateFields[MenuCursor];
     const std::int64_t step = f.byEditStep ? EditStep : 1;
     const std::int64_t v = f.field.Read();
     const std::int64_t next = key == KeyKnobPlus ? v + step : v - step;
-    if (next >= f.lo && next <= f.hi) return next;
-    return key == KeyKnobPlus ? f.lo : f.hi;
+    if (next >= f.lo && next <= f.hi)
+        f.field.Write(next);
+    else
+        f.field.Write(key == KeyKnobPlus ? f.lo : f.hi);
 }
 
 }  // namespace
 
-void ReturnToTimersSetup(std::uint8_t row) {
-    MenuCursor = row;
-    CurrentScreen = TimersSetupScreen;
-}
-
 void UtcDateTimeScreen() {
-    DateTimeRecord& d = DateTimeEdit;
-    const DateField fields[DateFieldCount] = {
-        {MENU_FIELD(d.Year), 149, 140, "%04u", 2025, 2100, true},
-        {MENU_FIELD(d.Month), 240, 140, "%02u", 1, 12, false},
-        {MENU_FIELD(d.Day), 291, 140, "%02u", 1, 31, false},  // any month may take a 31st
-        {MENU_FIELD(d.Hour), 168, 180, "%02u", 0, 23, false},
-        {MENU_FIELD(d.Minute), 220, 180, "%02u", 0, 59, true},
-        {MENU_FIELD(d.Second), 272, 180, "%02u", 0, 59, true},
-    };
-
     DrawTitleBar("TIMERS SETUP", "SET UTC DATE & TIME");
     DrawString(240, 76, "USE THE ROTARY CONTROL", 10, AlignCentre, ColourWhite);
     DrawString(240, 94, "TO SET THE DATE & TIME", 10, AlignCentre, ColourWhite);
     for (std::uint8_t i = 0; i < DateFieldCount; ++i) {
+        const DateField& f = DateFields[i];
         char text[8];
-        std::snprintf(text, sizeof text, fields[i].format, static_cast<unsigned>(fields[i].field.Read()));
-        DrawString(fields[i].x, fields[i].y, text, 20, AlignLeft, i == MenuCursor ? ColourRed : ColourWhite);
+        std::snprintf(text, sizeof text, f.format, static_cast<unsigned>(f.field.Read()));
+        DrawString(f.x, f.y, text, 20, AlignLeft, i == MenuCursor ? ColourRed : ColourWhite);
     }
     DrawString(228, 140, "/", 20, AlignLeft, ColourWhite);
     DrawString(281, 140, "/", 20, AlignLeft, ColourWhite);
     DrawString(208, 180, ":", 20, AlignLeft, ColourWhite);
     DrawString(260, 180, ":", 20, AlignLeft, ColourWhite);
     DrawSoftKeyBar(SoftKeyBarBack);
-
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToTimersSetup(TimersRowDateTime);
-            break;
-        case KeyKnobPress:
-            if (MenuCursor + 1 < DateFieldCount) {
-                ++MenuCursor;
-            } else {
-                EditMode = 0;
-                ReturnToTimersSetup(TimersRowDateTime);
-            }
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            if (MenuCursor < DateFieldCount) fields[MenuCursor].field.Write(StepDateField(fields[MenuCursor], key));
-            break;
-        default:
-            break;
-    }
+    // The copy is dropped: the clocks follow the host.
+    TimersEditorKeys(DateFieldCount, TimersRowDateTime, StepDateField, [] {
+        EditMode = 0;
+        ReturnToTimersSetup(TimersRowDateTime);
+    });
 }

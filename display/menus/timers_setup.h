@@ -23,3 +23,9 @@ enum : std::uint8_t {
 };
 // BACK of the sub-screens: TIMERS SETUP with the cursor on the row that opened them.
 void ReturnToTimersSetup(std::uint8_t row);
+
+// Keys of the editors under TIMERS SETUP (date and time, Hobbs codes, Hobbs time, maintenance),
+// which have no edit mode: EXIT; BACK to TIMERS SETUP on `backRow`; "+" and "-" change the field or
+// digit under MenuCursor through `change`; the push moves on to the next of `count`, and on the last
+// one runs `finished`. Then the key is consumed.
+void TimersEditorKeys(std::uint8_t count, std::uint8_t backRow, void (*change)(std::uint8_t key), void (*finished)());

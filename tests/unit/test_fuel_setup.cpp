@@ -52,26 +52,6 @@ protected:
         unit.Frame();
     }
 
-    // Moves the cursor to `row` while browsing, one key a frame, then draws a frame with it there.
-    void Select(std::uint8_t row) {
-        for (int turns = 0; MenuCursor != row && turns < 20; ++turns) unit.Press(keys::Plus);
-        ASSERT_EQ(MenuCursor, row);
-        unit.Frame();
-    }
-
-    // The knob's "+" or "-" on `row` while it is edited, then editing ended.
-    void EditRow(std::uint8_t row, std::initializer_list<std::uint8_t> turns) {
-        Select(row);
-        unit.Press(keys::Push);
-        for (const std::uint8_t key : turns) unit.Press(key);
-        unit.Press(keys::Push);
-    }
-
-    void SetStep(std::uint16_t step) {
-        for (int presses = 0; EditStep != step && presses < 4; ++presses) unit.Press(keys::Step);
-        ASSERT_EQ(EditStep, step);
-    }
-
     TFuelSettings& fuel = SettingsRecord.FuelSettings;
     UnitDriver unit;
 };
@@ -133,7 +113,7 @@ TEST_F(FuelSetupTest, TheFlowSettingsDecideWhichRowsAreShown) {
 
 TEST_F(FuelSetupTest, TurningFlow1OffMovesTheRowsBelowUpInTheSameFrame) {
     fuel.FlowSender = FlowSenderInjector;
-    Select(RowFlow1);
+    SelectRow(unit, RowFlow1);
     unit.Press(keys::Push);
     unit.Frame();
     EXPECT_EQ(RowLabel(unit, 2)->text, "K-FACTOR 1: ");
@@ -158,7 +138,7 @@ TEST_F(FuelSetupTest, InjectorStartsTheFlowModeAgainFromDual) {
     constexpr std::uint8_t sender = 5;  // after both K-factors
     ASSERT_EQ(RowLabel(unit, 6)->text, "FLOW MODE: ");
     EXPECT_EQ(RowValue(unit, 6), "SUMMATION");
-    Select(sender);
+    SelectRow(unit, sender);
     unit.Press(keys::Push);
     unit.Press(keys::Plus);
     EXPECT_EQ(fuel.FlowSender, FlowSenderInjector);
@@ -185,10 +165,10 @@ TEST_F(FuelSetupTest, KFactorsWrapBetween10And60000ByTheStep) {
         SCOPED_TRACE(testing::Message() << c.start << " step " << c.step);
         fuel.KFactor1 = c.start;
         fuel.KFactor2 = c.start;
-        SetStep(c.step);
-        EditRow(RowKFactor1, {c.key});
+        SetEditStep(unit, c.step);
+        EditRow(unit, RowKFactor1, {c.key});
         EXPECT_EQ(fuel.KFactor1, c.expected);
-        EditRow(4, {c.key});  // K-FACTOR 2
+        EditRow(unit, 4, {c.key});  // K-FACTOR 2
         EXPECT_EQ(fuel.KFactor2, c.expected);
     }
 }
@@ -208,18 +188,18 @@ TEST_F(FuelSetupTest, PanelPositionsWrapOnTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.row) << " from " << c.start);
         (c.row == RowPositionX ? fuel.FuelPanelX : fuel.FuelPanelY) = c.start;
-        SetStep(c.step);
-        EditRow(c.row, {c.key});
+        SetEditStep(unit, c.step);
+        EditRow(unit, c.row, {c.key});
         EXPECT_EQ(c.row == RowPositionX ? fuel.FuelPanelX : fuel.FuelPanelY, c.expected);
     }
 }
 
 TEST_F(FuelSetupTest, TheUnitCyclesThroughItsSixOptions) {
-    EditRow(RowUnit, {keys::Minus});
+    EditRow(unit, RowUnit, {keys::Minus});
     EXPECT_EQ(fuel.FuelUnit, 5);
     unit.Frame();
     EXPECT_EQ(RowValue(unit, RowUnit), "GAL/KM");
-    EditRow(RowUnit, {keys::Plus, keys::Plus});
+    EditRow(unit, RowUnit, {keys::Plus, keys::Plus});
     EXPECT_EQ(fuel.FuelUnit, 1);
 }
 
@@ -227,16 +207,16 @@ TEST_F(FuelSetupTest, TheStepChangesOnAnyRowAndShowsOnTheKFactorAndPositionRows)
     unit.Press(keys::Step);
     EXPECT_EQ(EditStep, 10);
     EXPECT_FALSE(unit.Drew("X10")) << "no hint on the UNIT row";
-    Select(RowKFactor1);
+    SelectRow(unit, RowKFactor1);
     EXPECT_TRUE(unit.Drew("X10"));
     EXPECT_EQ(unit.Find("X10")->x, StepHintX);
     unit.Press({keys::Step, keys::Step});
     EXPECT_EQ(EditStep, 1) << "1, 10, 100, then 1 again";
-    Select(RowTank1);
+    SelectRow(unit, RowTank1);
     unit.Press(keys::Step);
     EXPECT_EQ(EditStep, 10);
     EXPECT_FALSE(unit.Drew("X10"));
-    Select(RowPositionY);
+    SelectRow(unit, RowPositionY);
     EXPECT_TRUE(unit.Drew("X10"));
 }
 
@@ -265,9 +245,9 @@ TEST_F(FuelSetupTest, TankRowsOpenTheirScreensAndBackReturnsToTheRow) {
     const Case cases[] = {{RowTank1, Tank1SetupScreen, "TANK 1 SETUP"}, {RowTank2, Tank2SetupScreen, "TANK 2 SETUP"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        Select(c.row);
+        SelectRow(unit, c.row);
         EXPECT_EQ(RowLabel(unit, c.row)->colour, ColourRed);
-        SetStep(10);
+        SetEditStep(unit, 10);
         unit.Press(keys::Push);
         EXPECT_EQ(CurrentScreen, c.screen);
         EXPECT_EQ(FuelSetupReturnCursor, c.row);
@@ -283,8 +263,8 @@ TEST_F(FuelSetupTest, TankRowsOpenTheirScreensAndBackReturnsToTheRow) {
 }
 
 TEST_F(FuelSetupTest, FuelPressureRowOpensItsScreenOnTheFuelPressureInput) {
-    Select(RowFuelPressure);
-    SetStep(100);
+    SelectRow(unit, RowFuelPressure);
+    SetEditStep(unit, 100);
     unit.Press(keys::Push);
     EXPECT_EQ(CurrentScreen, FuelPressureSetupScreen);
     EXPECT_EQ(AnalogRecordPointers.Pressure, &SettingsRecord.FuelPressureChannel);
@@ -299,9 +279,9 @@ TEST_F(FuelSetupTest, FuelPressureRowOpensItsScreenOnTheFuelPressureInput) {
 
 TEST_F(FuelSetupTest, TheFuelSystemFollowsTheChoicesOnlyOnceTheScreenIsLeft) {
     ASSERT_EQ(FuelSystemCode, 0) << "flow 1 with tank 1";
-    EditRow(RowFlow1, {keys::Plus});  // no flow: tank 1 by its sender alone
+    EditRow(unit, RowFlow1, {keys::Plus});  // no flow: tank 1 by its sender alone
     EXPECT_EQ(FuelSystemCode, 0) << "unchanged while the screen is open";
-    SetStep(10);
+    SetEditStep(unit, 10);
     unit.Press(keys::Back);
     EXPECT_EQ(FuelSystemCode, 2);
     EXPECT_EQ(CurrentScreen, EmsSetupScreen);
@@ -309,7 +289,7 @@ TEST_F(FuelSetupTest, TheFuelSystemFollowsTheChoicesOnlyOnceTheScreenIsLeft) {
     EXPECT_EQ(EditStep, 10) << "BACK keeps the step";
 
     unit.Press(keys::Push);
-    EditRow(RowFlow1, {keys::Plus});
+    EditRow(unit, RowFlow1, {keys::Plus});
     EXPECT_EQ(FuelSystemCode, 2);
     unit.Press(keys::Exit);
     EXPECT_EQ(CurrentScreen, RunTimeScreen);

@@ -237,20 +237,22 @@ TEST_F(HobbsTest, ResultMessagesSayWhetherTheCodeChanged) {
 
 // ---- The Hobbs time editor ----
 
-TEST_F(HobbsTest, TheHobbsEditorLoadsTheTimeInEitherFormat) {
+TEST_F(HobbsTest, TheHobbsEditorLoadsTheTimeInEitherFormatAndPushingThroughStoresWhatItShowed) {
     struct Case {
         std::uint8_t format;
         std::uint16_t hours;
         std::uint8_t fraction;
         std::vector<int> cells;
+        std::uint16_t storedHours;
+        std::uint8_t storedFraction;
     };
     const Case cases[] = {
-        {0, 1234, 50, {1, 2, 3, 4, 5}},
-        {1, 12, 45, {0, 0, 1, 2, 4, 5}},
-        // Clamped to what the cells can show.
-        {0, 12345, 90, {9, 9, 9, 9, 9}},
-        {0, 7, 200, {0, 0, 0, 7, 9}},
-        {1, 65535, 75, {9, 9, 9, 9, 5, 9}},
+        {0, 1234, 50, {1, 2, 3, 4, 5}, 1234, 50},
+        {1, 12, 45, {0, 0, 1, 2, 4, 5}, 12, 45},
+        // Clamped to what the cells can show: 12345 hours are not stored as 1234.
+        {0, 12345, 90, {9, 9, 9, 9, 9}, 9999, 90},
+        {0, 7, 200, {0, 0, 0, 7, 9}, 7, 90},
+        {1, 65535, 75, {9, 9, 9, 9, 5, 9}, 9999, 59},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hours << " and " << int(c.fraction));
@@ -261,33 +263,8 @@ TEST_F(HobbsTest, TheHobbsEditorLoadsTheTimeInEitherFormat) {
         unit.Press(keys::Push);
         ASSERT_EQ(CurrentScreen, HobbsTimeScreen);
         EXPECT_EQ(Cells(static_cast<int>(c.cells.size())), c.cells);
-    }
-}
-
-TEST_F(HobbsTest, PushingThroughStoresTheTimeAsLoaded) {
-    struct Case {
-        std::uint8_t format;
-        std::uint16_t hours;
-        std::uint8_t fraction;
-        int pushes;
-        std::uint16_t storedHours;
-        std::uint8_t storedFraction;
-    };
-    const Case cases[] = {
-        {0, 1234, 50, 5, 1234, 50},
-        {1, 12, 45, 6, 12, 45},
-        {0, 12345, 50, 5, 9999, 50},  // not 1234: the hours that the cells could show
-        {1, 100, 75, 6, 100, 59},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.hours << " and " << int(c.fraction));
-        timers.HobbsHourFormat = c.format;
-        CounterBlock.HobbsHours = c.hours;
-        CounterBlock.HobbsFraction = c.fraction;
-        AtTimersRow(TimersRowHobbsTime);
-        unit.Press(keys::Push);
         DeviceHookRecorder hooks;
-        for (int i = 0; i < c.pushes - 1; ++i) unit.Press(keys::Push);
+        for (std::size_t i = 0; i + 1 < c.cells.size(); ++i) unit.Press(keys::Push);
         EXPECT_EQ(CurrentScreen, HobbsTimeScreen);
         EXPECT_TRUE(hooks.Calls().empty());
         unit.Press(keys::Push);
@@ -374,7 +351,9 @@ TEST_F(HobbsTest, ExitOrBackInTheMiddleOfAnEditorLeavesTheCountersAlone) {
         unit.Press({keys::Push, keys::Plus, keys::Push, keys::Plus});
         unit.Press(c.key);
         EXPECT_EQ(CurrentScreen, c.after);
-        if (c.after == TimersSetupScreen) EXPECT_EQ(MenuCursor, c.row);
+        if (c.after == TimersSetupScreen) {
+            EXPECT_EQ(MenuCursor, c.row);
+        }
         EXPECT_EQ(std::memcmp(&before, &CounterBlock, sizeof before), 0);
         for (const DeviceHook hook : hooks.Calls()) EXPECT_NE(hook, DeviceHook::SaveTimers);
     }

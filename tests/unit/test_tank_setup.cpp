@@ -51,21 +51,6 @@ protected:
         unit.Frame();
     }
 
-    // Moves the cursor to `row` while browsing, then draws a frame with it there.
-    void Select(std::uint8_t row) {
-        for (int turns = 0; MenuCursor != row && turns < 20; ++turns) unit.Press(keys::Plus);
-        ASSERT_EQ(MenuCursor, row);
-        unit.Frame();
-    }
-
-    // Knob turns on `row` while it is edited, then editing ended.
-    void EditRow(std::uint8_t row, std::initializer_list<std::uint8_t> turns) {
-        Select(row);
-        unit.Press(keys::Push);
-        for (const std::uint8_t key : turns) unit.Press(key);
-        unit.Press(keys::Push);
-    }
-
     void SetCalibration(TankSettings& tank, const Table& table) {
         for (std::size_t i = 0; i < table.size(); ++i) tank.Calibration[i] = table[i];
     }
@@ -166,7 +151,7 @@ TEST_F(TankSetupTest, StepHintsShowWholeOrTenthsOnTheAmountRowsOnly) {
         fuel.LitreResolution = c.resolution;
         Open(Tank1SetupScreen);
         for (const std::uint8_t row : {RowSize, RowLowAlarm, RowLowCaution}) {
-            Select(row);
+            SelectRow(unit, row);
             for (const char* hint : c.hints) {
                 EXPECT_TRUE(unit.Drew(hint)) << hint << " on row " << int(row);
                 unit.Press(keys::Step);
@@ -174,7 +159,7 @@ TEST_F(TankSetupTest, StepHintsShowWholeOrTenthsOnTheAmountRowsOnly) {
             }
             EXPECT_EQ(EditStep, 1) << "1, 10, 100, then 1 again";
         }
-        Select(RowLowAlarmOn);
+        SelectRow(unit, RowLowAlarmOn);
         unit.Press(keys::Step);
         EXPECT_EQ(EditStep, 1) << "key 3 changes nothing on the other rows";
         EXPECT_FALSE(unit.Drew(c.hints[0]));
@@ -203,9 +188,9 @@ TEST_F(TankSetupTest, SizeAndLowLevelsWrapWithinTheirBounds) {
         std::int16_t& field = c.row == RowSize ? tank.Size : c.row == RowLowAlarm ? tank.LowAlarm : tank.LowCaution;
         field = c.start;
         Open(Tank1SetupScreen);
-        Select(c.row);
-        while (EditStep != c.step) unit.Press(keys::Step);
-        EditRow(c.row, {c.key});
+        SelectRow(unit, c.row);
+        SetEditStep(unit, c.step);
+        EditRow(unit, c.row, {c.key});
         EXPECT_EQ(field, c.expected);
     }
 }
@@ -235,7 +220,7 @@ protected:
     // TANK n CALIBRATE opened from its setup screen's CALIBRATE TANK row.
     void OpenCalibration(ScreenHandler setup) {
         Open(setup);
-        Select(RowCalibrate);
+        SelectRow(unit, RowCalibrate);
         unit.Press(keys::Push);
         unit.Frame();
     }
@@ -247,9 +232,9 @@ TEST_F(TankCalibrateTest, OpensInSenderModeWithTheAmountLabelsAndTheLiveReading)
     SensorUnitData.FuelLevelRaw1 = 612;
     TankCalibrationMode = CalibrationManual;
     Open(Tank1SetupScreen);
-    Select(RowSize);
+    SelectRow(unit, RowSize);
     unit.Press(keys::Step);
-    Select(RowCalibrate);
+    SelectRow(unit, RowCalibrate);
     unit.Press(keys::Push);
     unit.Frame();
     EXPECT_EQ(CurrentScreen, Tank1CalibrateScreen);
@@ -301,7 +286,7 @@ TEST_F(TankCalibrateTest, PointLabelsFollowTheResolutionAndUnitOfEitherTank) {
 TEST_F(TankCalibrateTest, SenderModeCapturesTheLiveReadingWithThePush) {
     OpenCalibration(Tank1SetupScreen);
     SensorUnitData.FuelLevelRaw1 = 1234;
-    Select(3);
+    SelectRow(unit, 3);
     unit.Press(keys::Push);
     EXPECT_EQ(fuel.Tank1Settings.Calibration[2], 1234);
     EXPECT_EQ(EditMode, 0) << "the push stores at once";
@@ -317,7 +302,7 @@ TEST_F(TankCalibrateTest, ManualModeEditsTheReadingByTheStep) {
     EXPECT_EQ(TankCalibrationMode, CalibrationManual);
     EXPECT_FALSE(unit.Drew("X1")) << "no hint on the mode row";
     fuel.Tank1Settings.Calibration[5] = 4096;
-    Select(6);
+    SelectRow(unit, 6);
     EXPECT_TRUE(unit.Drew("X1"));
     SensorUnitData.FuelLevelRaw1 = 77;
     unit.Press({keys::Push, keys::Plus});
@@ -370,7 +355,7 @@ TEST_F(TankCalibrateTest, SlopeErrorReturnsToTheCalibrationScreenAsItWasLeft) {
     ASSERT_EQ(CurrentScreen, Tank2CalibrateScreen);
     SetCalibration(fuel.Tank2Settings, {100, 200, 300, 400, 500, 450});
     unit.Press({keys::Push, keys::Plus, keys::Push});  // MANUAL
-    Select(4);
+    SelectRow(unit, 4);
     unit.Press(keys::Push);
     ASSERT_EQ(EditMode, 1);
     unit.Press(keys::Exit);

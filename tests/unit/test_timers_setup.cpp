@@ -42,19 +42,6 @@ protected:
         unit.Frame();
     }
 
-    void Select(std::uint8_t row) {
-        for (int turns = 0; MenuCursor != row && turns < 20; ++turns) unit.Press(keys::Plus);
-        ASSERT_EQ(MenuCursor, row);
-        unit.Frame();
-    }
-
-    void EditRow(std::uint8_t row, std::initializer_list<std::uint8_t> turns) {
-        Select(row);
-        unit.Press(keys::Push);
-        for (const std::uint8_t key : turns) unit.Press(key);
-        unit.Press(keys::Push);
-    }
-
     TTimerSettings& timers = SettingsRecord.TimerSettings;
     UnitDriver unit;
 };
@@ -92,7 +79,7 @@ TEST_F(TimersSetupTest, UtcOffsetShowsHoursAndMinutesAndStopsAtThirteenHours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         timers.UtcOffsetMinutes = c.start;
-        EditRow(RowUtcOffset, {c.key});
+        EditRow(unit, RowUtcOffset, {c.key});
         EXPECT_EQ(timers.UtcOffsetMinutes, c.expected);
         unit.Frame();
         EXPECT_EQ(RowValue(unit, RowUtcOffset), c.shown);
@@ -104,11 +91,11 @@ TEST_F(TimersSetupTest, PowerStartHidesTheMinimumRpmRow) {
     unit.Frame();
     EXPECT_EQ(RowLabels(unit).size(), 7u);
     EXPECT_EQ(RowValue(unit, RowStartSource), "POWER");
-    Select(RowStartSource);
+    SelectRow(unit, RowStartSource);
     unit.Press(keys::Plus);
     EXPECT_EQ(MenuCursor, 0) << "the cursor wraps from row 6";
 
-    EditRow(RowStartSource, {keys::Minus});  // POWER -> RPM 2
+    EditRow(unit, RowStartSource, {keys::Minus});  // POWER -> RPM 2
     EXPECT_EQ(timers.TimerStartSource, 2);
     unit.Frame();
     EXPECT_EQ(RowValue(unit, RowStartSource), "RPM 2");
@@ -131,9 +118,9 @@ TEST_F(TimersSetupTest, MinimumRpmWrapsBetween100And99000) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " step " << c.step);
         timers.HobbsMinimumRpm = c.start;
-        Select(RowMinimumRpm);
-        while (EditStep != c.step) unit.Press(keys::Step);
-        EditRow(RowMinimumRpm, {c.key});
+        SelectRow(unit, RowMinimumRpm);
+        SetEditStep(unit, c.step);
+        EditRow(unit, RowMinimumRpm, {c.key});
         EXPECT_EQ(timers.HobbsMinimumRpm, c.expected);
     }
 }
@@ -146,11 +133,11 @@ TEST_F(TimersSetupTest, LoadedMinimumRpmShowsAsTheUnsignedNumberItIs) {
 
 TEST_F(TimersSetupTest, TheStepCyclesOnlyOnTheMinimumRpmRow) {
     for (const std::uint8_t row : {0, 1, 4, 6}) {
-        Select(row);
+        SelectRow(unit, row);
         unit.Press(keys::Step);
         EXPECT_EQ(EditStep, 1) << int(row);
     }
-    Select(RowMinimumRpm);
+    SelectRow(unit, RowMinimumRpm);
     EXPECT_TRUE(unit.Drew("X1"));
     for (const std::uint16_t step : {10, 100, 1000, 1}) {
         unit.Press(keys::Step);
@@ -162,7 +149,7 @@ TEST_F(TimersSetupTest, TheStepCyclesOnlyOnTheMinimumRpmRow) {
 }
 
 TEST_F(TimersSetupTest, HobbsHourFormatToggles) {
-    EditRow(RowHobbsFormat, {keys::Plus});
+    EditRow(unit, RowHobbsFormat, {keys::Plus});
     EXPECT_EQ(timers.HobbsHourFormat, 1);
     unit.Frame();
     EXPECT_EQ(RowValue(unit, RowHobbsFormat), "MINUTES");
@@ -180,7 +167,7 @@ protected:
     void OpenEditor() {
         unit.host.now = 1700000000;  // 2023-11-14 22:13:20 UTC
         unit.Frame();
-        Select(0);
+        SelectRow(unit, 0);
         unit.Press(keys::Push);
         ASSERT_EQ(CurrentScreen, UtcDateTimeScreen);
         unit.Frame();
@@ -229,7 +216,7 @@ TEST_F(DateEditorTest, AYearBeforeTheRangeWrapsToItsEnds) {
 
 TEST_F(DateEditorTest, FieldsWrapByTheirRulesAndTheYearMinuteAndSecondByTheStep) {
     timers.TimerStartSource = 1;
-    Select(RowMinimumRpm);
+    SelectRow(unit, RowMinimumRpm);
     unit.Press(keys::Step);  // the step 10, chosen on the minimum RPM row
     OpenEditor();
     DateTimeEdit.Year = 2095;
