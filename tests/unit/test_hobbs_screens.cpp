@@ -149,20 +149,27 @@ TEST_F(HobbsTest, SetHobbsTimeAsksForTheCodeOnlyWhenOneIsSet) {
 
 TEST_F(HobbsTest, CodeScreensShowTheirGroupPromptAndDigits) {
     struct Case {
-        std::uint8_t row;
+        std::uint8_t row;         // the TIMERS SETUP row that starts the flow
+        const char* entries;      // the codes entered before the screen
         ScreenHandler screen;
         const char* group;
         const char* prompt;
+        const char* picture;
     };
     timers.HobbsCode = 7;
     const Case cases[] = {
-        {TimersRowHobbsTime, EnterHobbsCodeScreen, "TIMERS SETUP", "ENTER HOBBS CODE"},
-        {TimersRowHobbsCode, EnterCurrentCodeScreen, "TIMER SETUPS", "ENTER CURRENT HOBBS CODE"},
+        {TimersRowHobbsTime, "", EnterHobbsCodeScreen, "TIMERS SETUP", "ENTER HOBBS CODE", "enter_hobbs_code"},
+        {TimersRowHobbsCode, "", EnterCurrentCodeScreen, "TIMER SETUPS", "ENTER CURRENT HOBBS CODE",
+         "enter_current_hobbs_code"},
+        {TimersRowHobbsCode, "0007", EnterNewCodeScreen, "TIMERS SETUP", "ENTER NEW CODE", "enter_new_hobbs_code"},
+        {TimersRowHobbsCode, "00073333", ConfirmNewCodeScreen, "TIMERS SETUP", "CONFIRM NEW CODE",
+         "confirm_new_hobbs_code"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt);
         AtTimersRow(c.row);
         unit.Press(keys::Push);
+        Enter(c.entries);
         unit.Press({keys::Plus, keys::Push, keys::Minus});  // 1, then 9 on the second cell
         EXPECT_EQ(CurrentScreen, c.screen);
         EXPECT_EQ(Cells(4), (std::vector<int>{1, 9, 0, 0}));
@@ -180,7 +187,7 @@ TEST_F(HobbsTest, CodeScreensShowTheirGroupPromptAndDigits) {
             }
         EXPECT_EQ(xs, (std::vector<std::uint16_t>{210, 230, 250, 270}));
         EXPECT_EQ(colours, (std::vector<std::uint8_t>{ColourWhite, ColourRed, ColourWhite, ColourWhite}));
-        SaveScreen(c.row == TimersRowHobbsTime ? "enter_hobbs_code" : "enter_current_hobbs_code");
+        SaveScreen(c.picture);
         unit.Press(keys::Back);
         EXPECT_EQ(CurrentScreen, TimersSetupScreen);
         EXPECT_EQ(MenuCursor, c.row);
