@@ -286,7 +286,7 @@ TEST_F(DateEditorTest, BackAndExitLeaveTheEditor) {
 TEST(TimersEndToEnd, AUtcOffsetMovesTheLocalClockOfTheTopBar) {
     UnitDriver unit;
     unit.host.now = 1700000000;  // 22:13:20 UTC
-    unit.Frame();
+    unit.Frame(2);               // a frame draws, then takes the clocks for the next one
     EXPECT_EQ(unit.TextsIn({119, 15, 119, 15}), std::vector<std::string>{"22:13:20"});
 
     CurrentScreen = MainMenuScreen;
