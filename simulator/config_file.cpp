@@ -1,5 +1,6 @@
 #include "simulator/config_file.h"
 
+#include "display/derived_settings.h"
 #include "display/menus/menu_framework.h"
 #include "display/menus/misc_setup.h"
 #include "display/screens/runtime_screen.h"
@@ -18,4 +19,4 @@ void FinishConfigDialog(const char* chosenFile, bool (*fileOperation)(const char
 
 void SaveConfigToFile(const char* chosenFile) { FinishConfigDialog(chosenFile, SaveSettingsFile); }
 
-void LoadConfigFromFile(const char* chosenFile) { FinishConfigDialog(chosenFile, LoadSettingsFile); }
+void LoadConfigFromFile(const char* chosenFile) { FinishConfigDialog(chosenFile, RecallSettingsFile); }

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
