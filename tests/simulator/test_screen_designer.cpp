@@ -523,7 +523,6 @@ TEST_F(ScreenDesignerTest, TheSystemSaveDialogWritesTheChosenFileAndCancelWrites
 TEST_F(ScreenDesignerTest, PictureOfTheTab) {
     RunUnit(*window);
     Slider(74)->setValue(200);  // Volts moved right
-    Slider(81)->setValue(180);  // Analog 2 moved down
     ASSERT_NE(NextFrameDraws("BAT "), nullptr);
     QTest::qWait(100);
     const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
