@@ -13,6 +13,7 @@
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
+#include "display/menus/menu_framework.h"
 #include "display/nmea.h"
 #include "display/picture.h"
 #include "display/records.h"
@@ -81,6 +82,7 @@ void UnitRunLoop::Start() {
     GpsData.SatellitesInView = 0;
     GpsFixValid = 0;
     MagvarCounter = 600;
+    EditStep = 1;
     SdCardPresent = 1;
     CurrentScreen = RunTimeScreen;
 
@@ -126,6 +128,7 @@ void UnitRunLoop::FinishStartUp() {
     host_.SetRpmLabel(label);
     SensorUnitData.Rpm1Period = rpmPosition;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
+    host_.SyncDesignerFromSettings();
     state_ = RunState::Running;
 }
 

@@ -1,0 +1,152 @@
+// Placeholders of the setup screens still to come, one block per screen under its final name.
+// Building a screen: delete its block here and define the screen in its own file.
+#include "display/menus/placeholder_screens.h"
+
+#include "display/draw.h"
+#include "display/menus/analog_input_setup.h"
+#include "display/menus/analog_records.h"
+#include "display/menus/ecu_gps_setup.h"
+#include "display/menus/egt_cht_setup.h"
+#include "display/menus/flight_log.h"
+#include "display/menus/fuel_pressure_current_setup.h"
+#include "display/menus/fuel_setup.h"
+#include "display/menus/info_browser.h"
+#include "display/menus/main_menus.h"
+#include "display/menus/menu_framework.h"
+#include "display/menus/misc_setup.h"
+#include "display/menus/rpm_setup.h"
+#include "display/menus/timers_setup.h"
+#include "display/menus/volts_oat_map_setup.h"
+#include "display/settings.h"
+#include "display/text.h"
+#include "display/unit_state.h"
+
+namespace {
+
+void DrawNotice() { DrawString(240, 130, "not available yet", 16, AlignCentre, ColourWhite); }
+
+}  // namespace
+
+void PlaceholderScreen(const char* group, const char* title, void (*back)()) {
+    DrawTitleBar(group, title);
+    DrawNotice();
+    DrawSoftKeyBar(SoftKeyBarBack);
+    const std::uint8_t key = KeyEvent;
+    KeyEvent = KeyNone;
+    if (key == KeySoft1)
+        ExitToRunTimeScreen();
+    else if (key == KeySoft2)
+        back();
+}
+
+// ---- VOLTS SETUP ----
+void VoltsSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "VOLTS SETUP", [] { ReturnToEmsSetup(EmsTileVolts); });
+}
+
+// ---- OAT SETUP ----
+void OatSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "OAT SETUP", [] { ReturnToEmsSetup(EmsTileOat); });
+}
+
+// ---- MAP SETUP ----
+void MapSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "MAP SETUP", [] { ReturnToEmsSetup(EmsTileMap); });
+}
+
+// ---- EGT SETUP ----
+void EgtSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "EGT SETUP", [] { ReturnToEmsSetup(EmsTileEgt); });
+}
+
+// ---- CHT SETUP ----
+void ChtSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "CHT SETUP", [] { ReturnToEmsSetup(EmsTileCht); });
+}
+
+// ---- RPM 1 SETUP ----
+void Rpm1SetupScreen() {
+    PlaceholderScreen("EMS SETUP", "RPM 1 SETUP", [] { ReturnToEmsSetup(EmsTileRpm1); });
+}
+
+// ---- RPM 2 SETUP ----
+void Rpm2SetupScreen() {
+    PlaceholderScreen("EMS SETUP", "RPM 2 SETUP", [] { ReturnToEmsSetup(EmsTileRpm2); });
+}
+
+// ---- ECU SETUP ----
+void EcuSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "ECU SETUP", [] { ReturnToEmsSetup(EmsTileEcu); });
+}
+
+// ---- GPS SETUP ----
+void GpsSetupScreen() {
+    PlaceholderScreen("", "GPS SETUP", [] { ReturnToMainMenu(MainTileGpsSetup); });
+}
+
+// ---- Analog input setup ----
+void AnalogChannelSetupScreen() {
+    static const char* const titles[AnalogInputCount] = {"OIL TEMPERATURE SETUP", "OIL PRESSURE SETUP",
+                                                         "ANALOG AUX 1", "ANALOG AUX 2"};
+    const std::uint8_t n = AnalogChannelIndex < AnalogInputCount ? AnalogChannelIndex : 0;
+    const bool coolant = n == 2 && SettingsRecord.EcuSettings.EcuType == EcuRotax;
+    PlaceholderScreen("EMS SETUP", coolant ? "COOLANT TEMP" : titles[n], [] {
+        const std::uint8_t input = AnalogChannelIndex < AnalogInputCount ? AnalogChannelIndex : 0;
+        ReturnToEmsSetup(static_cast<std::uint8_t>(EmsTileOilTemp + input));
+    });
+}
+
+// ---- CURRENT SETUP ----
+void CurrentSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "CURRENT SETUP", [] { ReturnToEmsSetup(EmsTileCurrent); });
+}
+
+// ---- FUEL PRESSURE SETUP ----
+void FuelPressureSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "FUEL PRESSURE SETUP", [] {
+        MenuCursor = FuelSetupReturnCursor;
+        CurrentScreen = FuelSetupScreen;
+        MenuFirstRow = 0;
+        EditMode = 0;
+    });
+}
+
+// ---- FUEL SETUP ----
+std::uint8_t FuelSetupReturnCursor = 0;
+
+void FuelSetupScreen() {
+    PlaceholderScreen("EMS SETUP", "FUEL SETUP", [] { ReturnToEmsSetup(EmsTileFuel); });
+}
+
+// ---- TIMERS SETUP ----
+void TimersSetupScreen() {
+    PlaceholderScreen("", "TIMERS SETUP", [] { ReturnToMainMenu(MainTileTimersSetup); });
+}
+
+// ---- MISCELLANEOUS SETUP ----
+void MiscSetupScreen() {
+    PlaceholderScreen("", "MISCELLANEOUS SETUP", [] { ReturnToMainMenu(MainTileMiscSetup); });
+}
+
+// ---- FLIGHT LOG ----
+void FlightLogScreen() {
+    PlaceholderScreen("", "FLIGHT LOG", [] { ReturnToMainMenu(MainTileFlightLog); });
+}
+
+// ---- Info page file lists ----
+std::uint8_t InfoFolderMode = 0;
+
+void OpenInfoFileList() {
+    MenuCursor = 0;
+    PopupMenuHandler = InfoFileListPopup;
+}
+
+// A popup over the info page, as the list will be: its title bar, EXIT (soft key 1) closes it.
+void InfoFileListPopup() {
+    DrawTitleBar("", InfoFolderMode == 1 ? "CHECKLISTS" : "INFO PAGES");
+    DrawNotice();
+    PopupMenuSeconds = 10;
+    DrawSoftKeyBar(0);
+    if (KeyEvent == KeySoft1) PopupMenuSeconds = 0;
+    KeyEvent = KeyNone;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// TIMERS SETUP (MAIN MENU tile 3).
+
+void TimersSetupScreen();
