@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::uint8_t CalibrationPoints = 6;  // at 0, 20, 40, 60, 80 and 100 % of the tank
 constexpr std::uint8_t CalibrateRowCount = 1 + CalibrationPoints;
+constexpr std::uint8_t SetupRowCount = 9;     // the most: a SENDER tank in litres
 constexpr std::uint8_t CalibrateTankRow = 6;  // on the setup screen in SENDER mode
 constexpr std::int64_t MaxTankSize = 999;
 constexpr std::int64_t MaxSenderReading = 4096;
@@ -115,7 +116,7 @@ void TankSetup(std::uint8_t tank) {
     const std::int64_t mode = ModeField(tank).Read();
 
     // Rows apply by the mode that this frame starts with; a new mode lays them out from the next.
-    MenuItem items[9];
+    MenuItem items[SetupRowCount];
     std::uint8_t count = 0;
     items[count++] = OptionItem(t.modeLabel, ModeField(tank), TankModeTexts);
     if (mode != TankOff) {
