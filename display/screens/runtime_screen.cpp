@@ -4,6 +4,7 @@
 
 #include "display/screens/alarm_popups.h"
 #include "display/draw.h"
+#include "display/menus/quick_menus.h"
 #include "display/screens/main_page.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -120,8 +121,7 @@ void HandleRunTimeKey(std::uint8_t key) {
             if (RunTimePage == PageMain) CycleTempView();
             break;
         case KeyKnobPress:
-            // Opens the page's quick menu once the quick menus exist; until then the push is
-            // consumed without effect.
+            OpenQuickMenu();
             break;
         case KeyKnobPlus:
             NextListEntry();
