@@ -176,10 +176,6 @@ std::int32_t AbsInt(std::int32_t value) {
     return value < 0 ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value)) : value;
 }
 
-void PutPixel(std::uint16_t x, std::uint16_t y, std::uint8_t colour) {
-    if (x < ScreenWidth && y < ScreenHeight) FrameBuffer[x + ScreenWidth * y] = colour;
-}
-
 void DrawLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, std::uint8_t colour) {
     StepLine<false>(x0, y0, x1, y1, colour);
 }
@@ -190,13 +186,13 @@ void DrawThickLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::ui
 
 void DrawHLine(std::uint16_t x0, std::uint16_t x1, std::uint16_t y, std::uint8_t colour) {
     if (x0 > x1) return;
-    // The only bound is the linear index: a run past column 479 continues on the next row.
+    // The only bound is the linear index: a run past column 479 continues on the next row, so the
+    // run is one stretch of the buffer, cut at its end.
     const std::uint32_t row = std::uint32_t{ScreenWidth} * y;
-    for (std::uint32_t x = x0; x <= x1; ++x) {
-        const std::uint32_t index = x + row;
-        if (index >= FrameBufferSize) break;
-        FrameBuffer[index] = colour;
-    }
+    const std::uint32_t first = x0 + row;
+    if (first >= FrameBufferSize) return;
+    const std::uint32_t end = std::min<std::uint32_t>(x1 + row + 1, FrameBufferSize);
+    std::memset(FrameBuffer + first, colour, end - first);
 }
 
 void DrawDashedHLine(std::uint16_t x0, std::uint16_t x1, std::uint16_t y, std::uint8_t colour) {
