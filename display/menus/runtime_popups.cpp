@@ -41,6 +41,16 @@ void DrawPrompt(const char* line1, const char* line2, const char* line3) {
 
 std::uint8_t Flip(std::uint8_t flag) { return flag == 0 ? 1 : 0; }
 
+// The knob on a three-digit entry: the push moves on to the next digit, a turn changes the selected
+// one. Returns whether the digits changed.
+bool ThreeDigitEntryKey(std::uint8_t key) {
+    if (key == KeyKnobPress) {
+        NextDigitCell(3);
+        return false;
+    }
+    return (key == KeyKnobPlus || key == KeyKnobMinus) && MenuCursor < 3 && StepDigitCell(key);
+}
+
 // ---- Timer ----
 
 constexpr std::uint32_t LongestTimerPreset = 9 * 3600 + 59 * 60 + 59;  // 9:59:59, all five digits show
@@ -146,25 +156,11 @@ bool RefillPopup(const RefillTank& tank) {
 
     const std::uint8_t key = KeyEvent;
     KeyEvent = KeyNone;
-    switch (key) {
-        case KeyKnobPress:
-            NextDigitCell(3);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            if (MenuCursor < 3 && StepDigitCell(key)) tank.amount = DigitCellsValue(0, 3);
-            break;
-        case KeySoft2:
-            tank.amount = static_cast<std::uint32_t>(std::max<std::int16_t>(tank.size, 0));
-            StoreRefill(tank);
-            return true;
-        case KeySoft1:
-            StoreRefill(tank);
-            return true;
-        default:
-            break;
-    }
-    return false;
+    if (ThreeDigitEntryKey(key)) tank.amount = DigitCellsValue(0, 3);
+    if (key != KeySoft1 && key != KeySoft2) return false;
+    if (key == KeySoft2) tank.amount = static_cast<std::uint32_t>(std::max<std::int16_t>(tank.size, 0));  // FULL
+    StoreRefill(tank);
+    return true;
 }
 
 // ---- Fuel totals ----
@@ -348,21 +344,11 @@ void CruisingSpeedPopup() {
 
     const std::uint8_t key = KeyEvent;
     KeyEvent = KeyNone;
-    switch (key) {
-        case KeyKnobPress:
-            NextDigitCell(3);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            if (MenuCursor < 3 && StepDigitCell(key))  // the setting changes live
-                SettingsRecord.FuelSettings.CruisingSpeed = static_cast<std::uint16_t>(DigitCellsValue(0, 3));
-            break;
-        case KeySoft1:
-            ClosePopup();
-            SaveSettingsHook();
-            break;
-        default:
-            break;
+    if (ThreeDigitEntryKey(key))  // the setting changes live
+        SettingsRecord.FuelSettings.CruisingSpeed = static_cast<std::uint16_t>(DigitCellsValue(0, 3));
+    if (key == KeySoft1) {
+        ClosePopup();
+        SaveSettingsHook();
     }
 }
 

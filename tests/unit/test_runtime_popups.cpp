@@ -124,6 +124,7 @@ TEST_F(PopupTest, LeanModeExcludesCruiseModeAndTakesThePeaksFromThePresentTemper
 
     Choose("CRUISE MODE");
     EXPECT_TRUE(Captioned("ON"));
+    SaveScreen("popup_cruise_mode");
     unit.Press(keys::Back);
     EXPECT_EQ(std::make_tuple(LeanModeOn, CruiseModeOn), std::make_tuple(0, 1));
     Choose("CRUISE MODE");
