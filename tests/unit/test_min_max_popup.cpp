@@ -178,6 +178,7 @@ TEST_F(MinMaxTest, ResetTakesThePresentValuesAndExitClosesThePopup) {
     MinMaxRecords.TempMax[0] = 1500;
     MinMaxRecords.CurrentMax = 88;
     unit.Press(keys::Back);
+    const std::uint16_t voltsAtReset = Volts;  // the volts filter may still move in the next frame
     EXPECT_EQ(MinMaxRecords.VoltsMax, Volts);
     EXPECT_EQ(MinMaxRecords.VoltsMin, Volts);
     EXPECT_EQ(MinMaxRecords.TempMax[0], TempChannel[0]);
@@ -185,7 +186,7 @@ TEST_F(MinMaxTest, ResetTakesThePresentValuesAndExitClosesThePopup) {
     EXPECT_EQ(PopupMenuSeconds, 10) << "stays open";
     unit.Frame();
     char volts[32];
-    std::snprintf(volts, sizeof volts, "%.1f/%.1f", Volts * 0.1, Volts * 0.1);
+    std::snprintf(volts, sizeof volts, "%.1f/%.1f", voltsAtReset * 0.1, voltsAtReset * 0.1);
     EXPECT_EQ(Find("BAT  (V):")->value, volts);
 
     unit.Press(keys::Exit);
