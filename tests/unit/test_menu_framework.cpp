@@ -207,6 +207,7 @@ TEST_F(FrameTest, DoneMessageWithAKeyPendingDrawsAndReturnsInTheSameCall) {
     CurrentScreen = MessageDoneScreen;
     MessageDoneScreen();  // no key: stays
     EXPECT_EQ(CurrentScreen, MessageDoneScreen);
+    SaveScreen("message_done");
 }
 
 // ---- Edit rules and digit cells ----
