@@ -351,3 +351,45 @@ TEST(SenderStepHints, WholeTenthsAndDecimalsBySteps) {
     unit.Frame();
     EXPECT_EQ(StepHint(unit), "") << "another item";
 }
+
+TEST(SenderCalibrationEndToEnd, AUserTableEnteredByKeysChangesWhatTheOilPressureGaugeShows) {
+    UnitDriver unit;
+    SensorUnitData.AnalogRaw2 = 1000;  // the oil-pressure slider, left where it is
+    unit.Frame();
+    // The oil-pressure gauge's value, right-aligned 25 pixels before the end of its 130-pixel bar.
+    const testsupport::Rect value{320 + 130 - 25, 55 - 22, 320 + 130 - 25, 55 - 22};
+    ASSERT_FALSE(unit.TextsIn(value).empty());
+    const std::string before = unit.TextsIn(value)[0];
+
+    // EMS SETUP, OIL PRESSURE; SENDER from VDO to USER; CALIBRATE SENDER.
+    CurrentScreen = EmsSetupScreen;
+    MenuCursor = EmsTileOilPressure;
+    unit.Press(keys::Push);
+    unit.Press({keys::Plus, keys::Plus, keys::Push, keys::Minus, keys::Push});
+    EXPECT_EQ(SettingsRecord.AnalogPressure[1].TableSource, 0);
+    unit.Press({keys::Plus, keys::Push});
+    ASSERT_EQ(CurrentScreen, CalibrateSenderScreen);
+    unit.Frame();
+    EXPECT_TRUE(unit.Drew("PRESSURE SENDER ADC: 1000")) << "the reading to copy into a point";
+
+    // Two points: 0.0 bar at reading 0, 10.0 bar at reading 2000.
+    unit.Press({keys::Push, keys::Plus, keys::Push});                   // POINTS 16 + 1 = 2
+    unit.Press({keys::Plus, keys::Step, keys::Push, keys::Minus, keys::Push});  // DISPLAY 1: 10 - 10
+    unit.Press({keys::Plus, keys::Step, keys::Push, keys::Minus, keys::Push});  // ADC 1: 100 - 100
+    unit.Press({keys::Plus, keys::Step, keys::Push});  // DISPLAY 2 by 10 (its hint took step 100 back to 1)
+    for (int i = 0; i < 8; ++i) unit.Press(keys::Plus);                         // 20 + 80
+    unit.Press({keys::Push, keys::Plus, keys::Step, keys::Push});               // ADC 2 by 100
+    for (int i = 0; i < 18; ++i) unit.Press(keys::Plus);                        // 200 + 1800
+    unit.Press(keys::Push);
+    unit.Frame();
+    EXPECT_EQ(ValueAfter(unit, "DISPLAY 2: "), "10.0 bar");
+    EXPECT_EQ(ValueAfter(unit, "ADC 2: "), "2000");
+    SaveScreen("calibrate_sender_two_points");
+
+    unit.Press(keys::Back);
+    EXPECT_EQ(CurrentScreen, AnalogChannelSetupScreen);
+    unit.Press(keys::Exit);
+    unit.Frame();
+    EXPECT_EQ(unit.TextsIn(value), std::vector<std::string>{"5.0"}) << "1000 of 2000 is 5.0 bar, not " << before;
+    EXPECT_NE(before, "5.0");
+}
