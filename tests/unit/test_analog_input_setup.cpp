@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "display/derived_settings.h"
 #include "display/inputs.h"
 #include "display/menus/analog_input_setup.h"
 #include "display/menus/analog_records.h"
