@@ -46,7 +46,9 @@ void OpenTemperatureCalibration() {
 
 // ---- Current rows ----
 
-void ShowAmperes(MenuValueText& out, std::int64_t value) { std::snprintf(out, sizeof out, "%dA", static_cast<int>(value)); }
+void ShowAmperes(MenuValueText& out, std::int64_t value) {
+    std::snprintf(out, sizeof out, "%dA", static_cast<int>(value));
+}
 
 // The gain beside the input's live current (tenths while it is small) and its reading in brackets.
 void ShowGain(MenuValueText& out, std::int64_t gain) {

@@ -37,7 +37,8 @@ void FuelPressureSetupScreen() {
     list.Add(PressureSetupItem(FuelPressureDisplay));
     if (SettingsRecord.FuelPressureOn == 1) {
         // A UL POWER engine-control unit supplies the fuel pressure itself.
-        if (SettingsRecord.EcuSettings.EcuType != EcuUlPower) AddPressureSenderRows(list, SenderRows::FuelPressureInput);
+        if (SettingsRecord.EcuSettings.EcuType != EcuUlPower)
+            AddPressureSenderRows(list, SenderRows::FuelPressureInput);
         AddRowRange(list, PressureSetupItem, PressureUnit, PressureLowAlarm);
         list.Add(PressureSetupItem(FuelPressureStyle));
         list.Add(PressureSetupItem(PressureX).WithHint(DrawStepHint));

@@ -94,7 +94,8 @@ MenuItem PressureSetupItem(std::uint8_t id) {
         case PressureLabel: return TextItem("LABEL: ", p.Label, 4);
         case PressureUnit:
             return OptionItem("PRESSURE UNIT: ", MENU_FIELD(p.Unit), PressureUnitSetupTexts).EditedBy(EditPressureUnit);
-        case FuelPressureDisplay: return SwitchItem("FUEL PRESSURE DISPLAY: ", MENU_FIELD(SettingsRecord.FuelPressureOn));
+        case FuelPressureDisplay:
+            return SwitchItem("FUEL PRESSURE DISPLAY: ", MENU_FIELD(SettingsRecord.FuelPressureOn));
         case FuelPressureStyle: return OptionItem("DISPLAY STYLE: ", MENU_FIELD(p.Style), FuelPressureStyleTexts);
         default: return CaptionItem("");
     }

@@ -256,6 +256,14 @@ TEST_F(AnalogSetupTest, TemperatureSenderRowsByTheSender) {
     unit.Press(keys::Back);
     EXPECT_EQ(CurrentScreen, AnalogChannelSetupScreen);
     EXPECT_EQ(MenuCursor, 2) << "back on CALIBRATE SENDER";
+    // A sender only a loaded file holds: "???", no sender rows, edited from USER.
+    t.SensorType = 9;
+    unit.Frame();
+    EXPECT_EQ(ValueAfter(unit, "SENDER: "), "???");
+    EXPECT_EQ(RowLabels(unit)[2], "LABEL: ");
+    SelectRow(unit, 1);
+    unit.Press({keys::Push, keys::Minus, keys::Push});
+    EXPECT_EQ(t.SensorType, SensorLm335);
 }
 
 TEST_F(AnalogSetupTest, TheTemperatureUnitMovesTheBoundsAndShowsOnEveryTemperatureRow) {

@@ -86,7 +86,8 @@ TEST_F(FuelPressureCurrentTest, AUlPowerSuppliesTheFuelPressureSoNoSenderRowsAre
     const std::vector<std::string> rows = RowLabels(unit);
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
-              (std::vector<std::string>{"FUEL PRESSURE DISPLAY: ", "PRESSURE UNIT: ", "DISPLAY MAX: ", "DISPLAY MIN: "}));
+              (std::vector<std::string>{"FUEL PRESSURE DISPLAY: ", "PRESSURE UNIT: ", "DISPLAY MAX: ",
+                                        "DISPLAY MIN: "}));
     SaveScreen("fuel_pressure_setup_ul_power");
 }
 

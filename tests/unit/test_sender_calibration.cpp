@@ -79,12 +79,13 @@ TEST_F(CalibrationTest, PointsGrowPastTheirLimitOnceThenStartAgain) {
         SCOPED_TRACE(c.what);
         SettingsRecord.AnalogGeneric[1].Decimals = 0;
         Open(CalibrateGeneric);
-        std::int16_t& field = c.item == 1 ? CalibrationTableEdit.Points[0].Value : CalibrationTableEdit.Points[0].Reading;
-        field = c.start;
+        SensorTablePoint& point = CalibrationTableEdit.Points[0];
+        const FieldRef field = c.item == 1 ? MENU_FIELD(point.Value) : MENU_FIELD(point.Reading);
+        field.Write(c.start);
         Edit(c.item, c.step, {c.key});
-        EXPECT_EQ(field, c.once);
+        EXPECT_EQ(field.Read(), c.once);
         Edit(c.item, c.step, {c.key});
-        EXPECT_EQ(field, c.twice);
+        EXPECT_EQ(field.Read(), c.twice);
     }
     unit.Frame();
     EXPECT_EQ(ValueAfter(unit, "ADC 1: "), "0000");
