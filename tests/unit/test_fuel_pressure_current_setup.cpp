@@ -30,6 +30,7 @@ TEST_F(FuelPressureCurrentTest, FuelPressureListWithItsOwnStyleAndPlainPositionH
     s.FuelPressureChannel.TableSource = 1;
     s.FuelPressureChannel.Style = 2;
     OpenFuelPressureSetup(unit);
+    SaveScreen("fuel_pressure_setup");
     EXPECT_EQ(unit.Find("FUEL PRESSURE SETUP")->y, 20);
     EXPECT_TRUE(unit.Drew("EMS SETUP"));
     SelectRow(unit, 17);
