@@ -3,13 +3,9 @@
 #include "display/menus/placeholder_screens.h"
 
 #include "display/draw.h"
-#include "display/menus/analog_input_setup.h"
-#include "display/menus/analog_records.h"
 #include "display/menus/ecu_gps_setup.h"
 #include "display/menus/egt_cht_setup.h"
 #include "display/menus/flight_log.h"
-#include "display/menus/fuel_pressure_current_setup.h"
-#include "display/menus/fuel_setup.h"
 #include "display/menus/info_browser.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
@@ -81,33 +77,6 @@ void EcuSetupScreen() {
 // ---- GPS SETUP ----
 void GpsSetupScreen() {
     PlaceholderScreen("", "GPS SETUP", [] { ReturnToMainMenu(MainTileGpsSetup); });
-}
-
-// ---- Analog input setup ----
-void AnalogChannelSetupScreen() {
-    static const char* const titles[AnalogInputCount] = {"OIL TEMPERATURE SETUP", "OIL PRESSURE SETUP",
-                                                         "ANALOG AUX 1", "ANALOG AUX 2"};
-    const std::uint8_t n = AnalogChannelIndex < AnalogInputCount ? AnalogChannelIndex : 0;
-    const bool coolant = n == 2 && SettingsRecord.EcuSettings.EcuType == EcuRotax;
-    PlaceholderScreen("EMS SETUP", coolant ? "COOLANT TEMP" : titles[n], [] {
-        const std::uint8_t input = AnalogChannelIndex < AnalogInputCount ? AnalogChannelIndex : 0;
-        ReturnToEmsSetup(static_cast<std::uint8_t>(EmsTileOilTemp + input));
-    });
-}
-
-// ---- CURRENT SETUP ----
-void CurrentSetupScreen() {
-    PlaceholderScreen("EMS SETUP", "CURRENT SETUP", [] { ReturnToEmsSetup(EmsTileCurrent); });
-}
-
-// ---- FUEL PRESSURE SETUP ----
-void FuelPressureSetupScreen() {
-    PlaceholderScreen("EMS SETUP", "FUEL PRESSURE SETUP", [] {
-        MenuCursor = FuelSetupReturnCursor;
-        CurrentScreen = FuelSetupScreen;
-        MenuFirstRow = 0;
-        EditMode = 0;
-    });
 }
 
 // ---- MISCELLANEOUS SETUP ----

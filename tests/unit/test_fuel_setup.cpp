@@ -304,9 +304,13 @@ TEST(FuelSetupEndToEnd, LeavingWithASecondTankSwitchesTheMainPageFuelPanel) {
     ASSERT_TRUE(unit.Drew("FL")) << "one tank with a flow";
     EXPECT_FALSE(unit.Drew("FL2"));
 
-    CurrentScreen = EmsSetupScreen;
-    MenuCursor = EmsTileFuel;
-    unit.Press(keys::Push);
+    // By keys from the run-time screen: the quick menu's MENU, EMS SETUP, the FUEL tile.
+    unit.Press({keys::Push, keys::Minus, keys::Push});
+    ASSERT_EQ(CurrentScreen, MainMenuScreen);
+    unit.Press({keys::Plus, keys::Push});
+    ASSERT_EQ(CurrentScreen, EmsSetupScreen);
+    unit.Press({keys::Plus, keys::Plus, keys::Plus, keys::Plus, keys::Push});
+    ASSERT_EQ(CurrentScreen, FuelSetupScreen);
     for (int row = 0; row < RowTank2; ++row) unit.Press(keys::Plus);
     unit.Press({keys::Push, keys::Push, keys::Minus, keys::Push});  // TANK 2: OFF -> CALCULATED
     ASSERT_EQ(SettingsRecord.FuelSettings.Tank2Mode, TankCalculated);

@@ -289,9 +289,12 @@ TEST(TimersEndToEnd, AUtcOffsetMovesTheLocalClockOfTheTopBar) {
     unit.Frame(2);               // a frame draws, then takes the clocks for the next one
     EXPECT_EQ(unit.TextsIn({119, 15, 119, 15}), std::vector<std::string>{"22:13:20"});
 
-    CurrentScreen = MainMenuScreen;
-    MenuCursor = MainTileTimersSetup;
-    unit.Press({keys::Push, keys::Plus, keys::Push});
+    // By keys from the run-time screen: the quick menu's MENU, the TIMERS SETUP tile, UTC OFFSET.
+    unit.Press({keys::Push, keys::Minus, keys::Push});
+    ASSERT_EQ(CurrentScreen, MainMenuScreen);
+    unit.Press({keys::Plus, keys::Plus, keys::Plus, keys::Push});
+    ASSERT_EQ(CurrentScreen, TimersSetupScreen);
+    unit.Press({keys::Plus, keys::Push});
     for (int i = 0; i < 11; ++i) unit.Press(keys::Plus);  // +5:30
     unit.Press({keys::Push, keys::Exit});
     EXPECT_EQ(SettingsRecord.TimerSettings.UtcOffsetMinutes, 330);
