@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/draw.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
 #include "display/unit_state.h"
@@ -83,6 +84,11 @@ protected:
             if (t.x == StepHintX && t.y == SoftKeyCaptionY) return t.text;
         return "";
     }
+
+    // Rows of the scroll bar's thumb (column 465 holds the thumb alone), and the rows a thumb has for
+    // a list of `count` items: the count the screen gave the scroll bar shows in its height.
+    static int ThumbRows() { return CountPixels(ColourWhite, {465, 45, 465, 245}); }
+    static int ThumbRowsFor(int count) { return 2000 / count / 10 + 1; }
 
     // Runs each example on the screen opened afresh by `open`, over the factory settings.
     void RunExamples(const std::function<void()>& open, const std::vector<EditExample>& examples) {
