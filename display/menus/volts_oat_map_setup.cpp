@@ -19,6 +19,12 @@ void AppendText(char* text, std::size_t size, const char* tail) {
     std::strncat(text, tail, size - used - 1);
 }
 
+// EXIT, then the calibration row's value is stored too (BACK does the same on its way).
+void ExitStoringCalibration() {
+    ExitToRunTimeScreen();
+    SaveCalibrationHook();
+}
+
 // Items shown only while the sensor unit, not a directly connected ROTAX 91XiS, supplies the value.
 bool FromSensorUnit() { return !RotaxDirect(); }
 
@@ -102,7 +108,7 @@ void VoltsSetupScreen() {
         .group = "EMS SETUP",
         .title = "VOLTS SETUP",
         .back = [] { ReturnToEmsSetup(EmsTileVolts); SaveCalibrationHook(); },
-        .exit = [] { ExitToRunTimeScreen(); SaveCalibrationHook(); },
+        .exit = ExitStoringCalibration,
     };
     const MenuItem items[] = {
         VoltsItem("DISPLAY MAX: ", MENU_FIELD(v.DisplayMax)),
@@ -132,7 +138,7 @@ void OatSetupScreen() {
         .group = "EMS SETUP",
         .title = "OAT SETUP",
         .back = [] { ReturnToEmsSetup(EmsTileOat); SaveCalibrationHook(); },
-        .exit = [] { ExitToRunTimeScreen(); SaveCalibrationHook(); },
+        .exit = ExitStoringCalibration,
     };
     // The limits follow the unit; changing the unit converts nothing.
     const bool fahrenheit = o.Unit == 1;
@@ -169,7 +175,7 @@ void MapSetupScreen() {
         .group = "EMS SETUP",
         .title = "MAP SETUP",
         .back = [] { ReturnToEmsSetup(EmsTileMap); SaveCalibrationHook(); },
-        .exit = [] { ExitToRunTimeScreen(); SaveCalibrationHook(); },
+        .exit = ExitStoringCalibration,
     };
     // Millibar move by tens at least (10, 100, 1000); tenths of an inch by at most 100 (10 inHg).
     const bool millibar = MapInMillibar();

@@ -19,11 +19,9 @@
 
 using namespace testsupport;
 
-namespace {
+using namespace testsupport::keys;
 
-using keys::Minus;
-using keys::Plus;
-using keys::Push;
+namespace {
 
 class EcuGpsSetupTest : public SetupScreenTest {
 protected:

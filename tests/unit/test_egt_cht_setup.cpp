@@ -14,12 +14,9 @@
 
 using namespace testsupport;
 
-namespace {
+using namespace testsupport::keys;
 
-using keys::Minus;
-using keys::Plus;
-using keys::Push;
-using keys::Step;
+namespace {
 
 constexpr std::uint8_t NtcProbe = 3;
 

@@ -17,12 +17,9 @@
 
 using namespace testsupport;
 
-namespace {
+using namespace testsupport::keys;
 
-using keys::Minus;
-using keys::Plus;
-using keys::Push;
-using keys::Step;
+namespace {
 
 class VoltsOatMapSetupTest : public SetupScreenTest {};
 
