@@ -72,7 +72,7 @@ void ShowTemperature(MenuValueText& out, std::int64_t degrees) {
 }
 
 void ShowScanTime(MenuValueText& out, std::int64_t index) {
-    std::snprintf(out, sizeof out, "%dS", ScanDwellTicks(static_cast<std::uint8_t>(std::clamp<std::int64_t>(index, 0, 255))));
+    std::snprintf(out, sizeof out, "%dS", ScanDwellTicks(static_cast<std::uint8_t>(index)));  // the field is 8-bit
 }
 
 // The EGT count wraps over 0..12; the CHTs then keep to the channels left.
