@@ -132,8 +132,10 @@ TEST_F(VoltsOatMapSetupTest, VoltsLeavesByBackOrExitStoringTheCalibration) {
 }
 
 TEST_F(VoltsOatMapSetupTest, AVoltsAlarmSetBelowTheReadingShowsRedOnTheRunTimeScreen) {
-    unit.Frame(3);
+    unit.Frame(100);  // the volts filter settles
     const int volts = Volts;
+    unit.Frame();
+    ASSERT_EQ(Volts, volts);
     ASSERT_GT(volts, 90);
     SettingsRecord.VoltsSettings.HighAlarm = 300;
     SettingsRecord.VoltsSettings.HighCaution = 300;
