@@ -45,6 +45,7 @@ TEST(PlaceholderScreens, TheInfoFileListStandsInAsAPopupThatExitCloses) {
     unit.Frame();
     EXPECT_TRUE(unit.Drew("CHECKLISTS"));
     EXPECT_EQ(PopupMenuSeconds, 10);
+    SaveScreen("placeholder_info_file_list");
     unit.Press(keys::Exit);
     EXPECT_EQ(PopupMenuSeconds, 0);
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
