@@ -151,6 +151,25 @@ TEST_F(VoltsOatMapSetupTest, AVoltsAlarmSetBelowTheReadingShowsRedOnTheRunTimeSc
     EXPECT_GT(RedBehind(unit, text), 20) << text << " on a red box";
 }
 
+TEST_F(VoltsOatMapSetupTest, ReachedByKeysFromTheRunTimeScreenAndItsLabelShownThereAfterExit) {
+    unit.Frame();
+    EXPECT_TRUE(unit.Drew("BAT "));
+    unit.Press({Push, Minus, Push});  // the quick menu, MENU: the main menu
+    ASSERT_EQ(CurrentScreen, MainMenuScreen);
+    unit.Press({Plus, Push});  // EMS SETUP
+    ASSERT_EQ(CurrentScreen, EmsSetupScreen);
+    unit.Press({Soft5, Plus, Plus, Push});  // page 2, VOLTS
+    ASSERT_EQ(CurrentScreen, VoltsSetupScreen);
+    Keys({Minus, Minus, Minus, Minus, Minus, Minus, Minus});  // up from the first item to LABEL
+    ASSERT_EQ(MenuCursor, 8);
+    Keys({Push, Plus, Push, Push, Push, Push});  // "B" up to "C", then through the four characters
+    EXPECT_EQ(EditMode, 0);
+    Keys(Exit);
+    EXPECT_EQ(CurrentScreen, RunTimeScreen);
+    EXPECT_TRUE(unit.Drew("CAT "));
+    EXPECT_FALSE(unit.Drew("BAT "));
+}
+
 // ---- OAT SETUP ----
 
 TEST_F(VoltsOatMapSetupTest, OatWorkedExamples) {
