@@ -1,6 +1,7 @@
 #pragma once
 // A fixture for the setup list screens: the unit driven headlessly, a screen opened from its tile by
-// the knob push, and the rows, values and step hint of the last frame read back.
+// the knob push, and the rows, values and step hint of the last frame read back (through the readers
+// the sender setup tests share), and tables of worked examples run by keys.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include "display/menus/menu_framework.h"
 #include "display/unit_state.h"
 #include "tests/support/unit_driver.h"
+#include "tests/unit/sensor_setup_support.h"
 
 namespace testsupport {
 
@@ -49,24 +51,12 @@ protected:
     }
     void Keys(std::uint8_t key) { Keys({key}); }
 
-    // Knob turns that move the cursor down to item `index`, then one frame more.
-    void Select(std::uint8_t index) {
-        while (MenuCursor != index) {
-            const std::uint8_t before = MenuCursor;
-            unit.Press(keys::Plus);
-            ASSERT_NE(MenuCursor, before) << "the cursor does not reach item " << int{index};
-        }
-        unit.Frame();
-    }
+    // Knob turns that move the cursor to item `index`, then one frame more.
+    void Select(std::uint8_t index) { sensorsetup::SelectRow(unit, index); }
 
     // The labels the last frame drew on the list rows, top to bottom (with any other line drawn at
     // the rows' left edge).
-    std::vector<std::string> Rows() const {
-        std::vector<std::string> rows;
-        for (const DrawnText& t : unit.Texts())
-            if (t.x == ListLabelX && t.y >= ListRowY(0) && t.y <= ListRowY(ListRowCount - 1)) rows.push_back(t.text);
-        return rows;
-    }
+    std::vector<std::string> Rows() const { return sensorsetup::RowLabels(unit); }
 
     // The value drawn after the label on list row `row`, or "" when there is none.
     std::string Value(int row) const {
@@ -79,11 +69,7 @@ protected:
     std::string SelectedValue() const { return Value(MenuCursor - MenuFirstRow); }
 
     // The step hint in soft key 3's place, or "" when none is drawn.
-    std::string Hint() const {
-        for (const DrawnText& t : unit.Texts())
-            if (t.x == StepHintX && t.y == SoftKeyCaptionY) return t.text;
-        return "";
-    }
+    std::string Hint() const { return sensorsetup::StepHint(unit); }
 
     // Rows of the scroll bar's thumb (column 465 holds the thumb alone), and the rows a thumb has for
     // a list of `count` items: the count the screen gave the scroll bar shows in its height.
