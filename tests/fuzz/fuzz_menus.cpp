@@ -28,6 +28,7 @@
 #include "display/menus/quick_menus.h"
 #include "display/menus/rpm_setup.h"
 #include "display/menus/runtime_popups.h"
+#include "display/menus/sender_calibration.h"
 #include "display/menus/tank_setup.h"
 #include "display/menus/timers_setup.h"
 #include "display/menus/volts_oat_map_setup.h"
@@ -48,7 +49,8 @@ const ScreenHandler KnownScreens[] = {
     GpsSetupScreen,        TimersSetupScreen,   MiscSetupScreen,        Rpm1SetupScreen,
     Rpm2SetupScreen,       EgtSetupScreen,      ChtSetupScreen,         FuelSetupScreen,
     MapSetupScreen,        VoltsSetupScreen,    OatSetupScreen,         AnalogChannelSetupScreen,
-    CurrentSetupScreen,    EcuSetupScreen,      FuelPressureSetupScreen,
+    CurrentSetupScreen,    EcuSetupScreen,      FuelPressureSetupScreen, CalibrateSenderScreen,
+    ZeroAnalogCurrentScreen, ZeroCurrentScreen, InvalidSettingsFileScreen,
     Tank1SetupScreen,      Tank2SetupScreen,    Tank1CalibrateScreen,   Tank2CalibrateScreen,
     SlopeErrorScreen,      UtcDateTimeScreen,   EnterHobbsCodeScreen,   EnterCurrentCodeScreen,
     EnterNewCodeScreen,    ConfirmNewCodeScreen, HobbsCodeResultScreen, HobbsTimeScreen,
