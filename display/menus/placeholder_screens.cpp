@@ -3,16 +3,11 @@
 #include "display/menus/placeholder_screens.h"
 
 #include "display/draw.h"
-#include "display/menus/analog_input_setup.h"
-#include "display/menus/analog_records.h"
 #include "display/menus/flight_log.h"
-#include "display/menus/fuel_pressure_current_setup.h"
-#include "display/menus/fuel_setup.h"
 #include "display/menus/info_browser.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
 #include "display/menus/misc_setup.h"
-#include "display/menus/timers_setup.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
@@ -33,18 +28,6 @@ void PlaceholderScreen(const char* group, const char* title, void (*back)()) {
         ExitToRunTimeScreen();
     else if (key == KeySoft2)
         back();
-}
-
-// ---- FUEL SETUP ----
-std::uint8_t FuelSetupReturnCursor = 0;
-
-void FuelSetupScreen() {
-    PlaceholderScreen("EMS SETUP", "FUEL SETUP", [] { ReturnToEmsSetup(EmsTileFuel); });
-}
-
-// ---- TIMERS SETUP ----
-void TimersSetupScreen() {
-    PlaceholderScreen("", "TIMERS SETUP", [] { ReturnToMainMenu(MainTileTimersSetup); });
 }
 
 // ---- MISCELLANEOUS SETUP ----
