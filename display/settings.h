@@ -726,8 +726,9 @@ VEXLOR_AT(TSettingsRecord, MiscSettings.InfoLastPath, 2166);
 // The live record: one static object, edited in place, read by every concern. Main thread only.
 extern TSettingsRecord SettingsRecord;
 
-// Replaces the whole record by the factory values, then asks the device to store it.
-void LoadFactoryDefaults();
+// Replaces the whole record by the factory values. LoadFactoryDefaults (derived_settings.h) also
+// brings the values derived from them up to date and asks the device to store the record.
+void StoreFactoryDefaults();
 
 // ---- Option texts ----
 // Fixed-width, NUL-padded entries indexed by the field value. Read them through OptionText. They are
@@ -806,6 +807,7 @@ enum : std::uint8_t { FlowDual = 0, FlowDifferential = 1, FlowSummation = 2 };  
 enum : std::uint8_t { FlowSenderTurbine = 0, FlowSenderInjector = 1 };                // FlowSenderTexts
 enum : std::uint8_t { SenderResistive = 0, SenderVoltage = 1, SenderCurrent = 2 };    // SenderTypeTexts
 enum : std::uint8_t { SensorLm335 = 4, SensorUser = 5 };                              // TemperatureSensorTexts
+enum : std::uint8_t { ChtProbeNtc = 3 };  // ChtProbeTypeTexts: CHTs read on analog inputs 2 and 3
 
 // ---- Readers that stay defined on any loaded record ----
 

@@ -8,8 +8,6 @@
 #include <random>
 #include <string>
 
-#include "display/channels.h"
-#include "display/fuel.h"
 #include "display/records.h"
 
 namespace {
@@ -121,8 +119,6 @@ bool LoadSettingsImage(const std::uint8_t* bytes, std::size_t size) {
     std::memcpy(&SettingsRecord, bytes, SettingsRecordSize);
     SettingsRecord.Version = FirmwareVersion;
     SaveSettingsHook();
-    ClassifyFuelSystem();
-    ComputeRpmConstant();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 void EchoQueue::Push(std::string_view line) {
     const std::lock_guard<std::mutex> lock(lock_);
+    ++pushed_;
     if (lines_.size() == capacity_) {
         lines_.pop_front();
         ++dropped_;
@@ -17,4 +18,9 @@ EchoQueue::Batch EchoQueue::Take() {
     lines_.clear();
     dropped_ = 0;
     return batch;
+}
+
+std::uint64_t EchoQueue::Pushed() {
+    const std::lock_guard<std::mutex> lock(lock_);
+    return pushed_;
 }

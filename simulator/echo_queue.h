@@ -24,10 +24,13 @@ public:
     };
     // Takes everything queued since the last call.
     Batch Take();
+    // Lines pushed since the queue was made, taken or dropped or not.
+    std::uint64_t Pushed();
 
 private:
     const std::size_t capacity_;
     std::mutex lock_;
     std::deque<std::string> lines_;
     std::uint64_t dropped_ = 0;
+    std::uint64_t pushed_ = 0;
 };

@@ -8,10 +8,12 @@
 #include "display/card.h"
 #include "display/channels.h"
 #include "display/clock.h"
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
+#include "display/menus/menu_framework.h"
 #include "display/nmea.h"
 #include "display/picture.h"
 #include "display/records.h"
@@ -80,6 +82,7 @@ void UnitRunLoop::Start() {
     GpsData.SatellitesInView = 0;
     ClearGpsFix();
     MagvarCounter = 600;
+    EditStep = 1;
     SdCardPresent = 1;
     CurrentScreen = RunTimeScreen;
 
@@ -125,6 +128,7 @@ void UnitRunLoop::FinishStartUp() {
     host_.SetRpmLabel(label);
     SensorUnitData.Rpm1Period = rpmPosition;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
+    host_.SyncDesignerFromSettings();
     state_ = RunState::Running;
 }
 

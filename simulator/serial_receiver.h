@@ -56,6 +56,8 @@ public:
     // The good sentences' bodies received since the last call (the newest ones), and how many
     // older ones were dropped.
     EchoQueue::Batch TakeEcho() { return echo_.Take(); }
+    // Good sentences received since the receiver was made.
+    std::uint64_t SentencesReceived() { return echo_.Pushed(); }
 
 signals:
     // Delivered on the receiver's owner thread (queued from the port thread).

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "display/screens/alarm_popups.h"
 #include "display/draw.h"
+#include "display/menus/quick_menus.h"
+#include "display/screens/alarm_popups.h"
+#include "display/screens/ecu_pages.h"
+#include "display/screens/gps_page.h"
 #include "display/screens/main_page.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -45,12 +48,19 @@ void ComposePage() {
         case PageMain:
             DrawMainPage();
             break;
+        case PageEcuStatus:
+            DrawRotaxEcuStatusPage();
+            break;
+        case PageEcuFaults:
+            DrawRotaxEcuFaultsPage();
+            break;
+        case PageGps:
+            DrawGpsPage();
+            break;
         case PageInfo:
             DrawInfoPage();
             break;
         default:
-            // The ROTAX ECU status and fault pages and the GPS page draw here once their composers
-            // exist; until then the page is an empty frame.
             ClearScreen();
             break;
     }
@@ -120,8 +130,7 @@ void HandleRunTimeKey(std::uint8_t key) {
             if (RunTimePage == PageMain) CycleTempView();
             break;
         case KeyKnobPress:
-            // Opens the page's quick menu once the quick menus exist; until then the push is
-            // consumed without effect.
+            OpenQuickMenu();
             break;
         case KeyKnobPlus:
             NextListEntry();

@@ -19,6 +19,7 @@ TEST(EchoQueue, KeepsTheNewestLinesInOrderAndCountsTheDroppedOnes) {
     batch = queue.Take();
     EXPECT_EQ(batch.lines, std::vector<std::string>{"f"});
     EXPECT_EQ(batch.dropped, 0u);
+    EXPECT_EQ(queue.Pushed(), 6u);
 }
 
 TEST(EchoQueue, NoLineIsLostOrCountedTwiceWhileAnotherThreadTakes) {

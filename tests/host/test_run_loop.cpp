@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "display/clock.h"
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
+#include "display/menus/menu_framework.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/records.h"
@@ -21,38 +23,12 @@
 #include "simulator/nmea_framer.h"
 #include "simulator/run_loop.h"
 #include "simulator/system_tick.h"
+#include "tests/support/fake_host.h"
 #include "tests/support/unit_test_support.h"
 
 using namespace testsupport;
 
 namespace {
-
-class FakeHost : public HostControls {
-public:
-    void PresentFrame() override { ++presented; }
-    void SetAlarmLamp(bool on) override { lamp = on; }
-    std::uint16_t SliderPosition(HostSlider slider) const override {
-        switch (slider) {
-            case HostSlider::Rpm1: return rpmSlider;
-            case HostSlider::Oat: return oatSlider;
-            case HostSlider::Volts: return voltsSlider;
-        }
-        return 0;
-    }
-    void SetRpmLabel(const char* text) override { rpmLabel = text; }
-    bool IsChecked(HostCheckBox box) const override { return ticked.count(box) != 0; }
-    RotaxStatusSwitches RotaxSwitches() const override { return rotax; }
-    std::time_t CurrentTime() const override { return now; }
-
-    int presented = 0;
-    bool lamp = false;
-    std::uint16_t rpmSlider = 4321, oatSlider = 2980, voltsSlider = 2000;
-    std::string rpmLabel;
-    // As the window starts: the sensor unit's link and the card ticked.
-    std::set<HostCheckBox> ticked{HostCheckBox::ZedaOnOff, HostCheckBox::SdCardMounted};
-    RotaxStatusSwitches rotax;
-    std::time_t now = 1700000000;
-};
 
 int frames_drawn = 0;
 void CountingScreen() {
@@ -130,6 +106,20 @@ TEST_F(RunLoopTest, StartUpClearsTheAlarmsAndSetsTheHoldOffAfterTheScreens) {
     EXPECT_EQ(SensorUnitData.Rpm1Period, 4321);
 }
 
+TEST_F(RunLoopTest, OnSetsTheEditStepToOneAndKeepsTheRestOfTheMenuState) {
+    EditStep = 100;
+    MenuCursor = 5;
+    EditMode = 1;
+    CurrentScreen = CountingScreen;
+    loop.Start();
+    EXPECT_EQ(EditStep, 1);
+    EXPECT_EQ(MenuCursor, 5);
+    EXPECT_EQ(EditMode, 1);
+    EXPECT_EQ(CurrentScreen, RunTimeScreen);
+    MenuCursor = 0;
+    EditMode = 0;
+}
+
 TEST_F(RunLoopTest, OffDuringTheStartScreensStopsBeforeTheFirstFrame) {
     CurrentScreen = CountingScreen;
     loop.Start();
@@ -193,6 +183,19 @@ TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
     EXPECT_EQ(RunTimePage, 0);
     EXPECT_EQ(SdCardPresent, 1);
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
+}
+
+TEST_F(RunLoopTest, TheScreenDesignerFollowsTheFinishedStartUpOnce) {
+    SettingsRecord.VoltsSettings.X = 3;
+    loop.Start();
+    StepsIn(RunState::StartScreen1, 1);
+    EXPECT_EQ(host.designerSyncs, 0) << "not before the start screens are over";
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(host.designerSyncs, 1);
+    EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, 160) << "the factory layout";
+    EXPECT_EQ(std::memcmp(&host.designerSyncedFrom, &SettingsRecord, sizeof SettingsRecord), 0);
+    loop.Step();
+    EXPECT_EQ(host.designerSyncs, 1) << "frames do not sync";
 }
 
 TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {

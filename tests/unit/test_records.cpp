@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/derived_settings.h"
 #include "display/inputs.h"
 #include "display/nmea.h"
 #include "display/records.h"

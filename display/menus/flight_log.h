@@ -1,0 +1,4 @@
+#pragma once
+// FLIGHT LOG (MAIN MENU tile 0).
+
+void FlightLogScreen();
