@@ -164,7 +164,8 @@ RowScanner::RowScanner(const UnitChoices& units) : units_(units) {
     for (std::size_t i = 0; i < kSeriesCount; ++i) seriesOfField_[kSeriesTable[i].column - kFirstValueField] = i;
 }
 
-EngineLogParser::EngineLogParser(const UnitChoices& units) : scanner_(units) {
+EngineLogParser::EngineLogParser(const UnitChoices& units, std::size_t pointLimit)
+    : scanner_(units), pointLimit_(pointLimit) {
     for (std::size_t i = 0; i < kSeriesCount; ++i) log_.seriesTitles[i] = kSeriesTable[i].layoutTitle;
 }
 
@@ -326,7 +327,7 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
 
 void EngineLogParser::ExpectRows(std::size_t rows) {
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
-        if (!kSeriesTable[i].extendedOnly || log_.ExtendedRows) log_.series[i].reserve(std::min(rows, kMaxPointsPerSeries));
+        if (!kSeriesTable[i].extendedOnly || log_.ExtendedRows) log_.series[i].reserve(std::min(rows, pointLimit_));
     }
     if (!log_.ExtendedRows) return;
     for (auto* track : {&log_.track.TrackLatitude, &log_.track.TrackLongitude, &log_.track.TrackAltitude})
@@ -335,8 +336,8 @@ void EngineLogParser::ExpectRows(std::size_t rows) {
 
 bool EngineLogParser::ReservePoints(std::size_t count) {
     // Volts gets every point, so it is the longest series.
-    if (log_.series[0].size() + count <= kMaxPointsPerSeries) return true;
-    return Stop("the log would give a series more than " + std::to_string(kMaxPointsPerSeries) + " points");
+    if (log_.series[0].size() + count <= pointLimit_) return true;
+    return Stop("the log would give a series more than " + std::to_string(pointLimit_) + " points");
 }
 
 void EngineLogParser::AddRowPoints(std::uint32_t second) {

@@ -117,7 +117,8 @@ private:
 // applied afterwards.
 class EngineLogParser {
 public:
-    explicit EngineLogParser(const UnitChoices& units);
+    // Reading stops at a row that would give a series more than `pointLimit` points.
+    explicit EngineLogParser(const UnitChoices& units, std::size_t pointLimit = kMaxPointsPerSeries);
 
     // Takes one line without its line feed (a trailing carriage return is dropped). Returns false,
     // and ignores every later line, once reading has stopped.
@@ -143,6 +144,7 @@ private:
     void AddGapFill(std::uint32_t from, std::uint32_t to);
 
     RowScanner scanner_;
+    std::size_t pointLimit_;
     LoadedLog log_;
     bool stopped_ = false;
     std::size_t lineNumber_ = 0;
@@ -159,6 +161,8 @@ private:
 struct ParseOptions {
     // Threads that scan rows; 1 reads the log on the calling thread alone.
     unsigned threads = 1;
+    // Reading stops at a row that would give a series more points than this.
+    std::size_t pointLimit = kMaxPointsPerSeries;
     // Told the share of the log read so far (0 to 1); returning false stops the reading.
     std::function<bool(double share)> progress;
 };

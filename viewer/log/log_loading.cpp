@@ -176,7 +176,7 @@ private:
 // Reads the chunks of `source`, `total` bytes in all, into the parser.
 template <typename Source>
 LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& units, const ParseOptions& options) {
-    EngineLogParser parser(units);
+    EngineLogParser parser(units, options.pointLimit);
     double done = 0;
     const double all = static_cast<double>(std::max<std::size_t>(total, 1));
     auto goOn = [&](std::size_t bytes) {
