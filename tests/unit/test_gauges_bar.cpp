@@ -13,6 +13,12 @@ namespace {
 
 class BarGaugeTest : public GaugeTest {};
 
+// A named parameter block, for tables of cases.
+struct ParamsCase {
+    const char* what;
+    TGaugeParams params;
+};
+
 struct ColumnColour {
     std::uint16_t column;
     std::uint8_t colour;
@@ -86,17 +92,13 @@ TEST_F(BarGaugeTest, HorizontalClampsOnlyItsLowLimits) {
 // over the whole width) or nearly so, or limits far beyond the scale, once smeared zones thousands
 // of columns long across the screen, row after row.
 TEST_F(BarGaugeTest, HorizontalZonesStayWithinTheBar) {
-    struct Case {
-        const char* what;
-        TGaugeParams params;
-    };
-    const Case cases[] = {
+    const ParamsCase cases[] = {
         {"equal ends", {100, 100, 130, 8, 70, 50, 50, 10, 20, 80, 90}},
         {"ends one apart", {100, 100, 130, 8, 70, 51, 50, 10, 20, 80, 90}},
         {"limits far beyond the scale", {100, 100, 130, 8, 70, 100, 0, 10, 20, 30000, 32767}},
         {"reversed ends", {100, 100, 130, 8, 70, 0, 100, 10, 20, 80, 90}},
     };
-    for (const Case& c : cases) {
+    for (const ParamsCase& c : cases) {
         SCOPED_TRACE(c.what);
         AllocateFrameBuffer();
         GaugeParams = c.params;
@@ -157,11 +159,7 @@ TEST_F(BarGaugeTest, VerticalCautionsCrossedCollapseTheGreenZone) {
 }
 
 TEST_F(BarGaugeTest, DegenerateScalesAndSizesStayInsideTheFrame) {
-    struct Case {
-        const char* what;
-        TGaugeParams params;
-    };
-    const Case cases[] = {
+    const ParamsCase cases[] = {
         {"equal ends", {100, 100, 100, 8, 70, 50, 50, 10, 20, 80, 90}},
         {"zero width", {100, 100, 0, 8, 70, 100, 0, 10, 20, 80, 90}},
         {"zero height", {100, 100, 100, 0, 70, 100, 0, 10, 20, 80, 90}},
@@ -170,7 +168,7 @@ TEST_F(BarGaugeTest, DegenerateScalesAndSizesStayInsideTheFrame) {
         {"huge size", {470, 260, 5000, 5000, 70, 100, 0, 10, 20, 80, 90}},
     };
     // The sanitizers watch the arithmetic and the frame buffer's bounds; each bar still draws.
-    for (const Case& c : cases) {
+    for (const ParamsCase& c : cases) {
         SCOPED_TRACE(c.what);
         AllocateFrameBuffer();
         GaugeParams = c.params;
