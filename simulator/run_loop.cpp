@@ -12,6 +12,7 @@
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
+#include "display/menus/info_browser.h"
 #include "display/menus/menu_framework.h"
 #include "display/nmea.h"
 #include "display/picture.h"
@@ -120,6 +121,7 @@ void UnitRunLoop::FinishStartUp() {
     KeyEvent = 0;
     ClassifyFuelSystem();
     ComputeRpmConstant();
+    ShowRememberedInfoFile();
 
     char label[8];
     const std::uint16_t rpmPosition = host_.SliderPosition(HostSlider::Rpm1);

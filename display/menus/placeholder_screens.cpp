@@ -7,13 +7,10 @@
 #include "display/menus/analog_records.h"
 #include "display/menus/ecu_gps_setup.h"
 #include "display/menus/egt_cht_setup.h"
-#include "display/menus/flight_log.h"
 #include "display/menus/fuel_pressure_current_setup.h"
 #include "display/menus/fuel_setup.h"
-#include "display/menus/info_browser.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
-#include "display/menus/misc_setup.h"
 #include "display/menus/rpm_setup.h"
 #include "display/menus/timers_setup.h"
 #include "display/menus/volts_oat_map_setup.h"
@@ -121,32 +118,4 @@ void FuelSetupScreen() {
 // ---- TIMERS SETUP ----
 void TimersSetupScreen() {
     PlaceholderScreen("", "TIMERS SETUP", [] { ReturnToMainMenu(MainTileTimersSetup); });
-}
-
-// ---- MISCELLANEOUS SETUP ----
-void MiscSetupScreen() {
-    PlaceholderScreen("", "MISCELLANEOUS SETUP", [] { ReturnToMainMenu(MainTileMiscSetup); });
-}
-
-// ---- FLIGHT LOG ----
-void FlightLogScreen() {
-    PlaceholderScreen("", "FLIGHT LOG", [] { ReturnToMainMenu(MainTileFlightLog); });
-}
-
-// ---- Info page file lists ----
-std::uint8_t InfoFolderMode = 0;
-
-void OpenInfoFileList() {
-    MenuCursor = 0;
-    PopupMenuHandler = InfoFileListPopup;
-}
-
-// A popup over the info page, as the list will be: its title bar, EXIT (soft key 1) closes it.
-void InfoFileListPopup() {
-    DrawTitleBar("", InfoFolderMode == 1 ? "CHECKLISTS" : "INFO PAGES");
-    DrawNotice();
-    PopupMenuSeconds = 10;
-    DrawSoftKeyBar(0);
-    if (KeyEvent == KeySoft1) PopupMenuSeconds = 0;
-    KeyEvent = KeyNone;
 }

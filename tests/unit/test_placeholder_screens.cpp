@@ -1,5 +1,4 @@
 // The stand-in of a setup screen still to come: its title bar, "not available yet", EXIT and BACK.
-#include "display/menus/info_browser.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
 #include "display/menus/placeholder_screens.h"
@@ -34,19 +33,4 @@ TEST(PlaceholderScreens, ShowTheirTitleAndNoticeAndLeaveByExitOrBack) {
     CurrentScreen = SomeSetupScreen;
     unit.Press(keys::Exit);
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
-}
-
-TEST(PlaceholderScreens, TheInfoFileListStandsInAsAPopupThatExitCloses) {
-    UnitDriver unit;
-    RunTimePage = 4;
-    InfoFolderMode = 1;
-    OpenInfoFileList();
-    PopupMenuSeconds = 3;
-    unit.Frame();
-    EXPECT_TRUE(unit.Drew("CHECKLISTS"));
-    EXPECT_EQ(PopupMenuSeconds, 10);
-    unit.Press(keys::Exit);
-    EXPECT_EQ(PopupMenuSeconds, 0);
-    EXPECT_EQ(CurrentScreen, RunTimeScreen);
-    EXPECT_EQ(RunTimePage, 4) << "the key went to the popup, not the page";
 }
