@@ -71,14 +71,14 @@ bool ListOrder(const std::string& a, const std::string& b) {
            static_cast<unsigned char>(ToUpperAscii(*differs.second));
 }
 
-// Calls visit(name, regularFile) for at most `limit` entries of a card folder, in the folder's own
-// order ("." and ".." are not entries). False when the folder cannot be opened.
+// Calls visit(name, regularFile) for every entry of a card folder, in the folder's own order ("."
+// and ".." are not entries). False when the folder cannot be opened.
 template <typename Visit>
-bool WalkCardFolder(const char* cardFolder, std::uint32_t limit, Visit visit) {
+bool WalkCardFolder(const char* cardFolder, Visit visit) {
     std::error_code error;
     fs::directory_iterator entry(MakeCardPath(cardFolder).text, error);
     if (error) return false;
-    for (std::uint32_t n = 0; entry != fs::directory_iterator{} && n < limit; ++n) {
+    while (entry != fs::directory_iterator{}) {
         std::error_code typeError;
         visit(entry->path().filename().string(), entry->is_regular_file(typeError));
         entry.increment(error);
@@ -127,11 +127,10 @@ void OpenInfoFileList() {
     }
     std::uint32_t entries = 0;
     std::uint32_t names = 0;
-    const bool opened = WalkCardFolder(FolderOfList(), std::numeric_limits<std::uint32_t>::max(),
-                                       [&](const std::string& name, bool regularFile) {
-                                           ++entries;
-                                           if (regularFile && ListableName(name, EndingOfList())) ++names;
-                                       });
+    const bool opened = WalkCardFolder(FolderOfList(), [&](const std::string& name, bool regularFile) {
+        ++entries;
+        if (regularFile && ListableName(name, EndingOfList())) ++names;
+    });
     InfoDirEntryCount = static_cast<std::uint16_t>(std::min<std::uint32_t>(entries, CountLimit));
     InfoFileCount = static_cast<std::uint16_t>(std::min<std::uint32_t>(names, CountLimit));
     if (!opened || InfoFileCount == 0) {
@@ -146,8 +145,9 @@ void OpenInfoFileList() {
 
 void LoadInfoFileWindow(std::uint16_t position) {
     if (position >= InfoFileCount) return;
+    // The whole folder: the window is a part of the list in name order.
     std::vector<std::string> names;
-    const bool opened = WalkCardFolder(FolderOfList(), InfoDirEntryCount, [&](const std::string& name, bool regularFile) {
+    const bool opened = WalkCardFolder(FolderOfList(), [&](const std::string& name, bool regularFile) {
         if (regularFile && ListableName(name, EndingOfList())) names.push_back(name);
     });
     if (!opened) return;
