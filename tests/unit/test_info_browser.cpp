@@ -304,6 +304,38 @@ TEST_F(InfoBrowserTest, EmptyOrMissingFoldersShowNoFilesAndNoCardTheCardPrompt) 
     EXPECT_EQ(CurrentScreen, NoFilesScreen) << "the card folder itself missing";
 }
 
+// The samples on the project's card, browsed and shown as a new user sees them.
+TEST_F(InfoBrowserTest, TheCardsSamplePictureAndChecklistShowOnTheInfoPage) {
+    const std::filesystem::path samples = VEXLOR_SOURCE_DIR "/SDCARD";
+    std::filesystem::copy(samples / "INFOPAGE", card.Card("INFOPAGE"));
+    std::filesystem::copy(samples / "CHECKLST", card.Card("CHECKLST"));
+
+    OpenList(InfoFolderPictures);
+    EXPECT_EQ(DrawnNames(), std::vector<std::string>{"VSPEEDS.RLP"});
+    unit.Press(keys::Push);
+    unit.Frame();
+    EXPECT_GT(CountPixels(ColourGreen), 500) << "the green arc";
+    EXPECT_GT(CountPixels(ColourWhite), 2000);
+    SaveScreen("info_page_sample_picture");
+
+    OpenList(InfoFolderChecklists);
+    EXPECT_EQ(DrawnNames(), std::vector<std::string>{"TAKEOFF.ECL"});
+    SaveScreen("checklists_list");
+    unit.Press(keys::Push);
+    const Bytes text = card.Read("CHECKLST/TAKEOFF.ECL");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "the last line is whole";
+    EXPECT_EQ(ChecklistLineCount, std::count(text.begin(), text.end(), '\n'));
+    EXPECT_LE(ChecklistLineCount, ChecklistMaxLines);
+    EXPECT_STREQ(ChecklistLines[0], "BEFORE TAKE-OFF");
+    unit.Press({keys::Plus, keys::Plus});
+    unit.Frame();
+    std::size_t characters = 0;
+    for (int line = 0; line < ChecklistLineCount; ++line) characters += std::strlen(ChecklistLines[line]);
+    EXPECT_EQ(unit.Texts().size(), characters) << "every line shows whole on the page";
+    SaveScreen("info_page_sample_checklist");
+}
+
 // The start-up shows the file the settings remember. Every On loads the factory settings, which
 // remember nothing; the settings here are changed while the start screens show, as a configuration
 // loaded then changes them.

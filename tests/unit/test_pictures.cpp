@@ -316,4 +316,17 @@ TEST_F(PictureFileTest, StartPictureCoversTheScreen) {
     testsupport::SaveScreen("start_picture");
 }
 
+// The sample info page on the card is a whole picture of the screen's size, every row complete.
+TEST_F(PictureFileTest, SampleInfoPageCoversTheScreen) {
+    const std::string path = VEXLOR_SOURCE_DIR "/SDCARD/INFOPAGE/VSPEEDS.RLP";
+    std::ifstream in(path, std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const PacketWalk walk = WalkPackets(file.data(), file.size());
+    ASSERT_EQ(walk.fault, "");
+    ASSERT_EQ(walk.width, ScreenWidth);
+    ASSERT_EQ(walk.height, ScreenHeight);
+    LoadBackgroundImage(0, 0, path.c_str());
+    EXPECT_EQ(0, std::memcmp(BackgroundBuffer, walk.pixels.data(), FrameBufferSize));
+}
+
 }  // namespace
