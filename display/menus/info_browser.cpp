@@ -233,7 +233,8 @@ void StoreChecklistText(const std::uint8_t* bytes, std::size_t size) {
         }
     }
     // A last line without its line feed is not part of the checklist.
-    if (ChecklistLineCount < ChecklistMaxLines) std::memset(ChecklistLines[ChecklistLineCount], 0, sizeof ChecklistLines[0]);
+    if (ChecklistLineCount < ChecklistMaxLines)
+        std::memset(ChecklistLines[ChecklistLineCount], 0, sizeof ChecklistLines[0]);
 }
 
 void ShowRememberedInfoFile() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "display/card.h"
 #include "display/draw.h"
@@ -116,7 +117,8 @@ void AircraftRegistrationScreen() {
             break;
         case KeyKnobPlus:
         case KeyKnobMinus:
-            if (MenuCursor < RegistrationLength) registration[MenuCursor] = CharacterValue(registration[MenuCursor], key);
+            if (MenuCursor < RegistrationLength)
+                registration[MenuCursor] = CharacterValue(registration[MenuCursor], key);
             break;
         case KeyKnobPress:
             if (NextDigitCell(RegistrationLength)) {
@@ -180,14 +182,11 @@ void EnterSerialNumberScreen() {
     const std::uint8_t key = KeyEvent;
     KeyEvent = KeyNone;
     switch (key) {
-        case KeySoft1: {  // SAVE
-            std::uint32_t number = 0;
-            for (int i = 0; i < SerialDigitCount; ++i) number = number * 10 + static_cast<std::uint32_t>(SerialDigits[i] - '0');
-            CalibrationData.SerialNumber = number;
+        case KeySoft1:  // SAVE
+            CalibrationData.SerialNumber = static_cast<std::uint32_t>(std::strtoul(SerialDigits, nullptr, 10));
             SaveCalibrationHook();
             CurrentScreen = RunTimeScreen;
             break;
-        }
         case KeyKnobPress:
             NextDigitCell(SerialDigitCount);
             break;

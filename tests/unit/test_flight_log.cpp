@@ -38,8 +38,8 @@ protected:
 TEST_F(FlightLogTest, ManualDetectionShowsFiveRowsAndTheCursorWrapsOverThem) {
     ASSERT_EQ(settings.FlightDetect, 0);
     Show(0);
-    const char* rows[] = {"EXPORT FLIGHT LOG TO SD CARD (.CSV)", "VIEW FLIGHT LOG", "ERASE FLIGHT LOG", "PILOT NUMBER: ",
-                          "FLIGHT DETECT: "};
+    const char* rows[] = {"EXPORT FLIGHT LOG TO SD CARD (.CSV)", "VIEW FLIGHT LOG", "ERASE FLIGHT LOG",
+                          "PILOT NUMBER: ", "FLIGHT DETECT: "};
     for (int r = 0; r < 5; ++r) {
         const DrawnText* row = unit.Find(rows[r]);
         ASSERT_NE(row, nullptr) << rows[r];

@@ -77,7 +77,8 @@ protected:
     }
 
     static std::vector<std::string> Range(const std::vector<std::string>& all, std::size_t first, std::size_t count) {
-        return {all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(first + count)};
+        const auto begin = all.begin() + static_cast<std::ptrdiff_t>(first);
+        return {begin, begin + static_cast<std::ptrdiff_t>(count)};
     }
 
     CardFolder card;  // first: the unit's working folder
@@ -117,10 +118,12 @@ TEST_F(InfoBrowserTest, TwentyFiveNamesScrollWithTheRedRowStoppingOnTheLastSlot)
     EXPECT_EQ(red, "PAGE10.RLP");
 
     for (int i = 0; i < 40; ++i) unit.Press(keys::Plus);
-    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(24, 10)) << "key 7 on the last name does nothing";
+    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(24, 10))
+        << "key 7 on the last name does nothing";
     EXPECT_EQ(Slots(), Range(names, 14, 11));
     for (int i = 0; i < 40; ++i) unit.Press(keys::Minus);
-    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(0, 0)) << "key 8 on the first does nothing";
+    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(0, 0))
+        << "key 8 on the first does nothing";
     EXPECT_EQ(Slots(), Range(names, 0, 11));
 
     unit.Press(keys::Exit);

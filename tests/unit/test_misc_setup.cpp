@@ -70,7 +70,8 @@ TEST_F(MiscSetupTest, FourRowsThatTheKnobMovesThroughWithWrap) {
     for (int r = 0; r < 4; ++r) {
         const DrawnText* row = unit.Find(rows[r]);
         ASSERT_NE(row, nullptr) << rows[r];
-        EXPECT_EQ(std::make_tuple(row->x, row->y, row->size, row->align), std::make_tuple(100, 50 + 18 * r, 8, AlignLeft));
+        EXPECT_EQ(std::make_tuple(row->x, row->y, row->size, row->align),
+                  std::make_tuple(100, 50 + 18 * r, 8, AlignLeft));
         EXPECT_EQ(row->colour, r == 0 ? ColourRed : ColourWhite) << rows[r];
     }
     EXPECT_EQ(unit.Find("MISCELLANEOUS SETUP")->y, 20);
