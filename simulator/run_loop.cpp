@@ -54,11 +54,7 @@ void DrawStartScreen1() {
 }
 
 void DrawStartScreen2() {
-    ClearScreen();
-    DrawRect(69, 96, 411, 176, ColourWhite);
-    FillBox(70, 97, 410, 175, ColourRed);
-    DrawString(240, 104, "MAINTENANCE TIMER", 16, AlignCentre, ColourWhite);
-    DrawString(240, 138, "HAS EXPIRED", 16, AlignCentre, ColourWhite);
+    DrawRedMessageBox(69, 411, "MAINTENANCE TIMER", "HAS EXPIRED");
 }
 
 void UnitRunLoop::Start() {

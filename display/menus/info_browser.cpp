@@ -201,11 +201,7 @@ void InfoFileListPopup() {
 }
 
 void NoFilesScreen() {
-    ClearScreen();
-    DrawRect(140, 96, 340, 176, ColourWhite);
-    FillBox(141, 97, 339, 175, ColourRed);
-    DrawString(240, 104, "NO FILES", 16, AlignCentre, ColourWhite);
-    DrawString(240, 138, "ON SD CARD", 16, AlignCentre, ColourWhite);
+    DrawRedMessageBox(140, 340, "NO FILES", "ON SD CARD");
     ReturnOnAnyKey();
 }
 

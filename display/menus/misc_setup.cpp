@@ -203,10 +203,6 @@ void EnterSerialNumberScreen() {
 }
 
 void InvalidSettingsFileScreen() {
-    ClearScreen();
-    FillBox(90, 97, 390, 175, ColourRed);
-    DrawRect(90, 96, 390, 176, ColourWhite);
-    DrawString(240, 104, "INVALID SETTINGS", 16, AlignCentre, ColourWhite);
-    DrawString(240, 138, "FILE", 16, AlignCentre, ColourWhite);
+    DrawRedMessageBox(90, 390, "INVALID SETTINGS", "FILE");
     ReturnOnAnyKey();
 }
