@@ -2,6 +2,7 @@
 // green zones and every link up, and all the factory gauges of the main page together.
 #include <benchmark/benchmark.h>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/gauges/aux_gauges.h"
 #include "display/gauges/basic_gauges.h"

@@ -1,14 +1,18 @@
-// The GPS path: framing and decoding a second of NMEA at 115200 baud, and one magnetic variation
-// refresh.
+// The GPS path: framing and decoding a second of NMEA at 115200 baud, one magnetic variation
+// refresh, and one frame of the GPS page.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
 #include "display/clock.h"
 #include "display/magnetic_model.h"
 #include "display/nmea.h"
+#include "display/screens/runtime_screen.h"
+#include "display/settings.h"
+#include "display/unit_state.h"
 #include "simulator/nmea_framer.h"
 
 namespace {
@@ -74,5 +78,32 @@ void BM_UpdateMagneticVariation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateMagneticVariation);
+
+// The run-time screen on the GPS page with a 3D fix and twelve satellites in view, eight of them in
+// the fix: the information block with both sun times, the sky plot and the signal chart.
+void BM_GpsPageFrame12Satellites(benchmark::State& state) {
+    StartUnitFromFactorySettings();
+    NmeaFramer framer(nullptr);
+    const std::vector<std::string> sentences = OneSecondAt115200();
+    for (std::size_t i = 0; i < 6; ++i) {  // RMC, GGA, GSA and the three GSV of one report
+        const std::string& sentence = sentences[i];
+        framer.Feed(reinterpret_cast<const std::uint8_t*>(sentence.data()), sentence.size());
+        DecodeNmeaMailboxes();
+    }
+    PcClock = {40, 26, 20, 13, 4, 2015};
+    UpdateMagneticVariation();
+    {
+        const std::lock_guard<std::mutex> lock(GpsLinkLock);
+        GpsDataPresent = 1;
+    }
+    RunTimePage = PageGps;
+    for (auto _ : state) {
+        CurrentScreen();
+        benchmark::ClobberMemory();
+    }
+    state.counters["satellites"] = GpsData.SatellitesInView;
+    RunTimePage = PageMain;
+}
+BENCHMARK(BM_GpsPageFrame12Satellites);
 
 }  // namespace

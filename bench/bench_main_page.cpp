@@ -50,9 +50,9 @@ void BM_MainPageFrameFactory(benchmark::State& state) {
 }
 BENCHMARK(BM_MainPageFrameFactory);
 
-// Every gauge on in its larger style, RPM 2 beside RPM 1, every reading at the top of its range, so
-// every value box is red in blink phase 1, and every alarm source active and unacknowledged.
-void BM_MainPageFrameWorstCase(benchmark::State& state) {
+// Every gauge on in its larger style, RPM 2 beside RPM 1, six EGT and six CHT channels, every reading
+// at the top of its range, so every value box is red in blink phase 1.
+void EveryGaugeOnEveryValueInAlarm() {
     StartUnitFromFactorySettings();
     TSettingsRecord& s = SettingsRecord;
     s.Rpm2Settings.Mode = 0;
@@ -75,6 +75,10 @@ void BM_MainPageFrameWorstCase(benchmark::State& state) {
     raw.CurrentRaw = 4095;
     for (std::int16_t& tc : raw.Thermocouple) tc = 1200;
     BlinkPhase = 1;
+}
+
+// One frame with every alarm source active and unacknowledged, so its popup is up.
+void RunAlarmFrames(benchmark::State& state) {
     for (auto _ : state) {
         ProcessChannels();
         AlarmActive = AlarmSourceMask;
@@ -84,6 +88,31 @@ void BM_MainPageFrameWorstCase(benchmark::State& state) {
     }
     BlinkPhase = 0;
 }
+
+void BM_MainPageFrameWorstCase(benchmark::State& state) {
+    EveryGaugeOnEveryValueInAlarm();
+    RunAlarmFrames(state);
+}
 BENCHMARK(BM_MainPageFrameWorstCase);
+
+// The same with every panel at its fullest: the twelve thermocouple channels in the view of the
+// argument (0 bar graph, 1 EGT trend, 2 CHT trend) with full trends, and the fuel panel in the
+// two-tank two-flow layout with its time-remaining, speed and range lines.
+void BM_MainPageFrameEveryPanel(benchmark::State& state) {
+    EveryGaugeOnEveryValueInAlarm();
+    TFuelSettings& fuel = SettingsRecord.FuelSettings;
+    fuel.Flow2On = 1;
+    fuel.FlowMode = FlowDual;
+    fuel.Tank2Mode = TankSender;
+    ClassifyFuelSystem();
+    SensorUnitData.FlowPulses2 = 80;
+    for (int n = 0; n < TemperatureChannelCount; ++n)
+        for (int c = 0; c < 250; ++c) TempTrend[n][c] = static_cast<std::int16_t>(n < 6 ? 500 + c + 10 * n : 60 + n + c / 4);
+    TempView = static_cast<std::uint8_t>(state.range(0));
+    RunAlarmFrames(state);
+    state.counters["fuel_code"] = FuelSystemCode;
+    TempView = 0;
+}
+BENCHMARK(BM_MainPageFrameEveryPanel)->DenseRange(0, 2);
 
 }  // namespace

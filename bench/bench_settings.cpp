@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "display/derived_settings.h"
 #include "display/inputs.h"
 #include "display/senders.h"
 #include "display/settings.h"
@@ -44,7 +45,7 @@ void BM_LoadSettingsFile(benchmark::State& state) {
     SettingsFileFolder folder;
     if (!SaveSettingsFile(folder.File())) state.SkipWithError("save failed");
     for (auto _ : state)
-        if (!LoadSettingsFile(folder.File())) state.SkipWithError("load failed");
+        if (!RecallSettingsFile(folder.File())) state.SkipWithError("load failed");
 }
 BENCHMARK(BM_LoadSettingsFile);
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "display/channels.h"
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/records.h"

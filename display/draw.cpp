@@ -1,5 +1,6 @@
 #include "display/draw.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -190,13 +191,12 @@ void DrawThickLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::ui
 
 void DrawHLine(std::uint16_t x0, std::uint16_t x1, std::uint16_t y, std::uint8_t colour) {
     if (x0 > x1) return;
-    // The only bound is the linear index: a run past column 479 continues on the next row.
-    const std::uint32_t row = std::uint32_t{ScreenWidth} * y;
-    for (std::uint32_t x = x0; x <= x1; ++x) {
-        const std::uint32_t index = x + row;
-        if (index >= FrameBufferSize) break;
-        FrameBuffer[index] = colour;
-    }
+    // The only bound is the linear index: a run past column 479 continues on the next row. One fill
+    // of the whole run: the boxes of every frame are made of these rows.
+    const std::uint32_t first = x0 + std::uint32_t{ScreenWidth} * y;
+    if (first >= FrameBufferSize) return;
+    const std::uint32_t end = std::min<std::uint32_t>(x1 + std::uint32_t{ScreenWidth} * y + 1, FrameBufferSize);
+    std::memset(FrameBuffer + first, colour, end - first);
 }
 
 void DrawDashedHLine(std::uint16_t x0, std::uint16_t x1, std::uint16_t y, std::uint8_t colour) {

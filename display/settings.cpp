@@ -4,9 +4,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "display/channels.h"
-#include "display/fuel.h"
-#include "display/records.h"
 
 // The factory values below name only the fields that are not 0; every member left out of a
 // designated initializer, pads and reserved fields included, is 0 by the language's rule.
@@ -107,9 +104,7 @@ TankSettings FactoryTank() {
 
 }  // namespace
 
-// Stores block by block in a fixed order: the derived values computed between the blocks see the
-// blocks stored before them.
-void LoadFactoryDefaults() {
+void StoreFactoryDefaults() {
     TSettingsRecord& s = SettingsRecord;
     std::memset(&s, 0, sizeof s);
 
@@ -120,7 +115,6 @@ void LoadFactoryDefaults() {
                       .HighCaution = 5500, .AvoidHigh = 3500, .AvoidLow = 3000, .AvoidOn = 0,
                       .PulsesPerRev = 600, .Increment = 0, .Label = "ENGINE", .X = 80, .Y = 100,
                       .ArcWidth = 7};
-    ComputeRpmConstant();
 
     s.Rpm2Settings = {.Mode = 2, .FullScaleRpm = 1000, .DisplayMax = 1500, .DisplayMin = 0, .LowAlarm = 100,
                       .LowAlarmOn = 1, .HighAlarm = 1200, .HighAlarmOn = 1, .LowCaution = 600,
@@ -138,7 +132,6 @@ void LoadFactoryDefaults() {
                       .InjectorPolarity = 0, .Tank1Settings = FactoryTank(), .Tank2Settings = FactoryTank(),
                       .LitreResolution = 0, .Tank1AddToRange = 1, .Tank2AddToRange = 1, .FuelPanelX = 280,
                       .FuelPanelY = 147, .Reserved284 = 95, .Reserved286 = 14};
-    ClassifyFuelSystem();  // may also adjust the K-factors and LitreResolution stored above
 
     s.FuelPressureOn = 1;
     s.FuelPressureChannel = FactoryPressureChannel();
@@ -191,8 +184,6 @@ void LoadFactoryDefaults() {
                        .HobbsHourFormat = 0};
     s.MiscSettings = {.DataRecordingOn = 1, .Registration = "REG NO  ", .Backlight = 31,
                       .InfoViewerLastMode = 0, .InfoLastPath = ""};
-
-    SaveSettingsHook();
 }
 
 std::uint8_t ScanDwellTicks(std::uint8_t scanDwellIndex) {

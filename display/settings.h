@@ -726,8 +726,9 @@ VEXLOR_AT(TSettingsRecord, MiscSettings.InfoLastPath, 2166);
 // The live record: one static object, edited in place, read by every concern. Main thread only.
 extern TSettingsRecord SettingsRecord;
 
-// Replaces the whole record by the factory values, then asks the device to store it.
-void LoadFactoryDefaults();
+// Replaces the whole record by the factory values. LoadFactoryDefaults (derived_settings.h) also
+// brings the values derived from them up to date and asks the device to store the record.
+void StoreFactoryDefaults();
 
 // ---- Option texts ----
 // Fixed-width, NUL-padded entries indexed by the field value. Read them through OptionText. They are

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "display/channels.h"
-#include "display/fuel.h"
 #include "display/records.h"
 
 namespace {
@@ -86,8 +84,6 @@ bool LoadSettingsImage(const std::uint8_t* bytes, std::size_t size) {
     std::memcpy(&SettingsRecord, bytes, SettingsRecordSize);
     SettingsRecord.Version = FirmwareVersion;
     SaveSettingsHook();
-    ClassifyFuelSystem();
-    ComputeRpmConstant();
     return true;
 }
 

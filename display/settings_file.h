@@ -29,8 +29,9 @@ bool SaveSettingsFile(const char* path);
 
 // Takes a settings image when it holds at least SettingsFileSize bytes and its check code matches
 // (bytes after the first 2218 are ignored): the image replaces SettingsRecord, Version becomes
-// FirmwareVersion, the device is asked to store the record and FuelSystemCode and RpmConstant follow
-// the loaded values. Otherwise SettingsRecord is left untouched and the result is false.
+// FirmwareVersion and the device is asked to store the record. Otherwise SettingsRecord is left
+// untouched and the result is false. The values derived from the record are not touched here:
+// RecallSettingsImage and RecallSettingsFile (derived_settings.h) load and bring them up to date.
 bool LoadSettingsImage(const std::uint8_t* bytes, std::size_t size);
 
 // Reads the first SettingsFileSize bytes of `path` into a scratch copy and takes them as

@@ -8,6 +8,7 @@
 #include "display/card.h"
 #include "display/channels.h"
 #include "display/clock.h"
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"

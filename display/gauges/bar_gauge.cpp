@@ -18,6 +18,16 @@ std::int64_t ScaleOffset(const TGaugeParams& p, std::int32_t level, std::uint16_
     return static_cast<std::int64_t>((std::int64_t{level} - p.min) / scale);
 }
 
+// The white pointer box of the horizontal painters at the value's column, held between x + 2 and
+// x + w + 2.
+void DrawHBarPointer(const TGaugeParams& p, std::uint16_t bottom) {
+    std::int64_t pointer = p.x + ScaleOffset(p, p.value, p.w);
+    if (pointer < p.x + 2) pointer = p.x + 2;
+    if (pointer > p.x + p.w + 2) pointer = p.x + p.w + 2;
+    const auto column = static_cast<std::uint16_t>(pointer);
+    FillBox(Shift(column, -2), Shift(p.y, -3), Shift(column, 2), Shift(bottom, 3), ColourWhite);
+}
+
 }  // namespace
 
 void DrawHBarGauge() {
@@ -35,12 +45,18 @@ void DrawHBarGauge() {
     FillBox(c, p.y, C, bottom, ColourGreen);
     FillBox(C, p.y, A, bottom, ColourYellow);
     FillBox(A, p.y, Shift(p.x, p.w), bottom, ColourRed);
+    DrawHBarPointer(p, bottom);
+}
 
-    std::int64_t pointer = p.x + ScaleOffset(p, p.value, p.w);
-    if (pointer < p.x + 2) pointer = p.x + 2;
-    if (pointer > p.x + p.w + 2) pointer = p.x + p.w + 2;
-    const auto column = static_cast<std::uint16_t>(pointer);
-    FillBox(Shift(column, -2), Shift(p.y, -3), Shift(column, 2), Shift(bottom, 3), ColourWhite);
+void DrawTankBar() {
+    const TGaugeParams& p = GaugeParams;
+    const std::uint16_t bottom = Shift(p.y, p.h);
+    const std::uint16_t a = Shift(p.x, ScaleOffset(p, p.lowAlarm, p.w));
+    const std::uint16_t c = Shift(p.x, ScaleOffset(p, p.lowCaution, p.w));
+    FillBox(p.x, p.y, a, bottom, ColourRed);
+    FillBox(a, p.y, c, bottom, ColourYellow);
+    FillBox(c, p.y, Shift(p.x, p.w), bottom, ColourGreen);
+    DrawHBarPointer(p, bottom);
 }
 
 void DrawVBarGauge() {

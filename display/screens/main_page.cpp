@@ -13,6 +13,8 @@
 #include "display/gauges/rpm_gauges.h"
 #include "display/inputs.h"
 #include "display/records.h"
+#include "display/screens/fuel_panel.h"
+#include "display/screens/temperature_panels.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
@@ -224,13 +226,14 @@ void DrawTopBar() {
     }
 }
 
-// The frame of the EGT/CHT panels: a red cross while the sensor unit's data is lost, and the
-// temperature unit.
+// The EGT and CHT panels, both at the EGT settings' place, then their frame: a red cross while the
+// sensor unit's data is lost, and the temperature unit.
 void DrawTemperaturePanels() {
     if (EgtChannelCount() == 0 && ChtChannelCount() == 0) return;
     const std::uint16_t x = SettingsRecord.EgtSettings.X;
     const std::uint16_t y = SettingsRecord.EgtSettings.Y;
-    // The EGT and CHT panels draw here, both at (x, y), once their composers exist.
+    if (EgtChannelCount() > 0) DrawEgtPanel(x, y);
+    if (ChtChannelCount() > 0) DrawChtPanel(x, y);
     if (SensorLinkOk == 0) {
         DrawThickLine(x, static_cast<std::uint16_t>(y - 80), static_cast<std::uint16_t>(x + 275),
                       static_cast<std::uint16_t>(y + 40), ColourRed);
@@ -350,7 +353,7 @@ void DrawMainPage() {
     DrawAnalogInputGauges();
     DrawTemperaturePanels();
     DrawRpmInstruments();
-    // The fuel panel draws here, at (FuelPanelX, FuelPanelY), once its composer exists.
+    DrawFuelPanel(s.FuelSettings.FuelPanelX, s.FuelSettings.FuelPanelY);
     if (s.FuelPressureOn == 1) DrawFuelPressureGauge();
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "display/screens/alarm_popups.h"
 #include "display/draw.h"
+#include "display/screens/alarm_popups.h"
+#include "display/screens/ecu_pages.h"
+#include "display/screens/gps_page.h"
 #include "display/screens/main_page.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -45,12 +47,19 @@ void ComposePage() {
         case PageMain:
             DrawMainPage();
             break;
+        case PageEcuStatus:
+            DrawRotaxEcuStatusPage();
+            break;
+        case PageEcuFaults:
+            DrawRotaxEcuFaultsPage();
+            break;
+        case PageGps:
+            DrawGpsPage();
+            break;
         case PageInfo:
             DrawInfoPage();
             break;
         default:
-            // The ROTAX ECU status and fault pages and the GPS page draw here once their composers
-            // exist; until then the page is an empty frame.
             ClearScreen();
             break;
     }

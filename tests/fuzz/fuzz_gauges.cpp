@@ -1,11 +1,14 @@
-// Draws every run-time gauge over an arbitrary settings record and arbitrary live values, as a loaded
-// settings file and the inputs can make them: equal or reversed scale ends, limits far outside them,
+// Draws every run-time gauge, the EGT/CHT panel and the fuel panel over an arbitrary settings record
+// and arbitrary live values, as a loaded settings file and the inputs can make them: equal or reversed scale ends, limits far outside them,
 // sizes of 0 or 65535, bands wider than their radius, option indices past their lists and texts
 // without a terminator. The sanitizers judge the arithmetic and the frame buffer's bounds.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/gauges/aux_gauges.h"
 #include "display/gauges/basic_gauges.h"
@@ -13,6 +16,11 @@
 #include "display/gauges/map_gauges.h"
 #include "display/gauges/rpm_gauges.h"
 #include "display/inputs.h"
+#include "display/nmea.h"
+#include "display/records.h"
+#include "display/screens/fuel_panel.h"
+#include "display/screens/runtime_screen.h"
+#include "display/screens/temperature_panels.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
 
@@ -28,6 +36,18 @@ struct LiveInputs {
     std::int16_t auxPressure[AnalogInputCount], auxTemperature[AnalogInputCount], auxCurrent[AnalogInputCount],
         auxCurrentTenths[AnalogInputCount], auxGeneric[AnalogInputCount];
     std::uint8_t blinkPhase, sensorLinkOk, ecuLinkOk;
+    // The EGT/CHT panel's and the fuel panel's values.
+    std::int16_t temperatures[TemperatureChannelCount], maxima[TemperatureChannelCount];
+    std::int16_t leanDelta[TemperatureChannelCount], leanOrder[TemperatureChannelCount];
+    std::int16_t trendSample;
+    std::uint8_t tempView, leanMode, cruiseMode, egtScanIndex, chtScanIndex, gpsFixValid;
+    std::uint8_t fuelSystemCode, fuelSenderFail1, fuelSenderFail2;
+    std::uint16_t fuelFlow1, fuelFlow2, endurance, range, groundSpeed;
+    std::int16_t fuelLevel1, fuelLevel2;
+    // Arguments of the painters that the panels fix, tried at any value.
+    std::uint16_t x, y, w, h, egtWidth, column;
+    std::uint8_t kind, first, end, channel, mode, hottest, scanned;
+    std::int16_t value, max, min, lowCaution, lowAlarm;
 };
 
 void SetLiveValues(const LiveInputs& in) {
@@ -51,6 +71,44 @@ void SetLiveValues(const LiveInputs& in) {
     BlinkPhase = in.blinkPhase;
     SensorLinkOk = in.sensorLinkOk;
     EcuLinkOk = in.ecuLinkOk;
+    std::memcpy(TempChannel, in.temperatures, sizeof TempChannel);
+    std::memcpy(MinMaxRecords.TempMax, in.maxima, sizeof MinMaxRecords.TempMax);
+    std::memcpy(LeanDelta, in.leanDelta, sizeof LeanDelta);
+    std::memcpy(LeanOrder, in.leanOrder, sizeof LeanOrder);
+    for (auto& samples : TempTrend) std::fill(std::begin(samples), std::end(samples), in.trendSample);
+    TempView = in.tempView;
+    LeanModeOn = in.leanMode;
+    CruiseModeOn = in.cruiseMode;
+    EgtScanIndex = in.egtScanIndex;
+    ChtScanIndex = in.chtScanIndex;
+    GpsFixValid = in.gpsFixValid;
+    GpsData.GroundSpeed = in.groundSpeed;
+    FuelSystemCode = in.fuelSystemCode;
+    FuelSenderFail1 = in.fuelSenderFail1;
+    FuelSenderFail2 = in.fuelSenderFail2;
+    FuelFlow1 = in.fuelFlow1;
+    FuelFlow2 = in.fuelFlow2;
+    Endurance = in.endurance;
+    Range = in.range;
+    FuelLevel1 = in.fuelLevel1;
+    FuelLevel2 = in.fuelLevel2;
+}
+
+// The EGT/CHT panel and the fuel panel at their settings' places, then their painters with the
+// arguments that the panels fix taken from the input.
+void DrawPanels(const LiveInputs& in) {
+    const TSettingsRecord& s = SettingsRecord;
+    DrawEgtPanel(s.EgtSettings.X, s.EgtSettings.Y);
+    DrawChtPanel(s.EgtSettings.X, s.EgtSettings.Y);
+    DrawFuelPanel(s.FuelSettings.FuelPanelX, s.FuelSettings.FuelPanelY);
+    DrawTempBarGraph(in.x, in.y, in.kind, in.egtWidth, in.first, in.end, in.value, in.h);
+    DrawCruiseBars(in.x, in.y, in.kind, in.egtWidth, in.first, in.end);
+    DrawEgtTrend(in.x, in.y, in.hottest);
+    DrawChtTrend(in.x, in.y, in.hottest);
+    PlotTrendPoint(in.x, in.y, in.value, in.max, in.min, in.channel, in.column);
+    DrawTempViewLabel(in.x, in.y, in.channel, in.mode, in.hottest, in.scanned, in.column, in.kind);
+    DrawTankGauge(in.x, in.y, "FL", in.w, in.h, static_cast<std::uint16_t>(in.value), in.fuelSenderFail1, in.max,
+                  in.lowCaution, in.lowAlarm, in.mode);
 }
 
 template <typename Channel>
@@ -111,5 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     SetLiveValues(inputs);
     DrawEveryGauge();
+    DrawPanels(inputs);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Runs the run-time screen over an arbitrary settings record, arbitrary screen state and live values
-// and a run of arbitrary keys: every page, every alarm popup, the top bar in any layout with any
+// and a run of arbitrary keys: every page (the main page with its EGT/CHT and fuel panels, the ROTAX
+// ECU pages, the GPS page over any GPS record), every alarm popup, the top bar in any layout with any
 // counters and clocks, and a checklist of any content. The sanitizers judge the texts built from the
 // settings, the option lookups and the frame buffer's bounds.
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include "display/clock.h"
 #include "display/draw.h"
 #include "display/inputs.h"
+#include "display/magnetic_model.h"
+#include "display/nmea.h"
 #include "display/records.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
@@ -34,6 +37,17 @@ struct ScreenState {
     std::int32_t rpm1, rpm2;
     std::int16_t auxPressure[AnalogInputCount], auxTemperature[AnalogInputCount], auxCurrent[AnalogInputCount],
         auxGeneric[AnalogInputCount];
+    // The panels' and pages' values.
+    std::int16_t temperatures[TemperatureChannelCount], maxima[TemperatureChannelCount];
+    std::int16_t leanDelta[TemperatureChannelCount], leanOrder[TemperatureChannelCount];
+    std::uint8_t leanMode, cruiseMode, egtScanIndex, chtScanIndex, gpsFixValid, gpsDataPresent;
+    std::uint8_t fuelSystemCode, fuelSenderFail1, fuelSenderFail2;
+    std::uint16_t fuelFlow1, fuelFlow2, endurance, range;
+    std::int16_t fuelLevel1, fuelLevel2;
+    GpsDataRecord gps;
+    double magneticVariation;
+    TSensorUnitData sensorUnit;
+    RotaxLaneData laneA, laneB;
 };
 
 void Apply(const ScreenState& in) {
@@ -75,18 +89,44 @@ void Apply(const ScreenState& in) {
     std::memcpy(AuxTemperature, in.auxTemperature, sizeof AuxTemperature);
     std::memcpy(AuxCurrent, in.auxCurrent, sizeof AuxCurrent);
     std::memcpy(AuxGeneric, in.auxGeneric, sizeof AuxGeneric);
+    std::memcpy(TempChannel, in.temperatures, sizeof TempChannel);
+    std::memcpy(MinMaxRecords.TempMax, in.maxima, sizeof MinMaxRecords.TempMax);
+    std::memcpy(LeanDelta, in.leanDelta, sizeof LeanDelta);
+    std::memcpy(LeanOrder, in.leanOrder, sizeof LeanOrder);
+    LeanModeOn = in.leanMode;
+    CruiseModeOn = in.cruiseMode;
+    EgtScanIndex = in.egtScanIndex;
+    ChtScanIndex = in.chtScanIndex;
+    GpsFixValid = in.gpsFixValid;
+    GpsDataPresent = in.gpsDataPresent;
+    FuelSystemCode = in.fuelSystemCode;
+    FuelSenderFail1 = in.fuelSenderFail1;
+    FuelSenderFail2 = in.fuelSenderFail2;
+    FuelFlow1 = in.fuelFlow1;
+    FuelFlow2 = in.fuelFlow2;
+    Endurance = in.endurance;
+    Range = in.range;
+    FuelLevel1 = in.fuelLevel1;
+    FuelLevel2 = in.fuelLevel2;
+    GpsData = in.gps;
+    MagneticVariation = in.magneticVariation;
+    SensorUnitData = in.sensorUnit;
+    RotaxLaneA = in.laneA;
+    RotaxLaneB = in.laneB;
 }
 
 }  // namespace
 
 // The input, in this order: the keys (a count byte, then that many keys), the screen state, the
-// settings record and the checklist. Whatever the input leaves out is zero, so short inputs work too.
+// settings record, the checklist and the temperature trends. Whatever the input leaves out is zero,
+// so short inputs work too.
 struct FuzzInput {
     std::uint8_t keyCount;
     std::uint8_t keys[8];
     ScreenState state;
     TSettingsRecord settings;
     char checklist[ChecklistMaxLines][ChecklistLineLength + 1];
+    std::int16_t trend[TemperatureChannelCount][255];
 };
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -99,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SettingsRecord = input.settings;
     Apply(input.state);
     std::memcpy(ChecklistLines, input.checklist, sizeof ChecklistLines);
+    std::memcpy(TempTrend, input.trend, sizeof TempTrend);
 
     // One frame per key (0: none); a key past 8 gives the frame to the card prompt instead.
     CurrentScreen = RunTimeScreen;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "display/derived_settings.h"
 #include "display/inputs.h"
 #include "display/senders.h"
 #include "display/settings.h"
@@ -225,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(before, &SettingsRecord, sizeof before);
 
     // As it stands: taken only with a matching check code, otherwise nothing changes.
-    if (LoadSettingsImage(data, size)) {
+    if (RecallSettingsImage(data, size)) {
         Check(size >= SettingsFileSize);
         Check(SettingsRecord.Version == FirmwareVersion);
     } else {
@@ -237,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint8_t image[SettingsFileSize] = {};
     std::memcpy(image, data, size < SettingsRecordSize ? size : SettingsRecordSize);
     WithCheckCode(image);
-    Check(LoadSettingsImage(image, sizeof image));
+    Check(RecallSettingsImage(image, sizeof image));
     image[0] = FirmwareVersion & 0xFF;
     image[1] = FirmwareVersion >> 8;
     std::uint8_t loaded[SettingsFileSize];
@@ -253,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What a load derives is already consistent: loading the result again changes nothing.
     WithCheckCode(loaded);
-    Check(LoadSettingsImage(loaded, sizeof loaded));
+    Check(RecallSettingsImage(loaded, sizeof loaded));
     Check(RecordEquals(loaded));
 
     ReadEverySetting();

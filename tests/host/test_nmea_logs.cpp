@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/derived_settings.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/settings.h"

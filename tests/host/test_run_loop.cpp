@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/clock.h"
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"

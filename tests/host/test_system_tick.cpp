@@ -1,4 +1,5 @@
 // The 100 ms system tick: blink phase, slow tick countdowns, watchdogs and the user timer.
+#include "display/derived_settings.h"
 #include "display/fuel.h"
 #include "display/settings.h"
 #include "display/unit_state.h"

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "display/derived_settings.h"
 #include "display/inputs.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"

@@ -1,12 +1,16 @@
 // The serial NMEA receiver end to end over a pseudo-terminal: the test writes sentences into the
-// terminal's master side, the receiver reads the other side on its own thread.
+// terminal's master side, the receiver reads the other side on its own thread; a real receiver's log
+// goes that way onto the running unit's GPS page.
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,11 +22,13 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "display/draw.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
 #include "simulator/serial_receiver.h"
+#include "tests/support/unit_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +181,17 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
+    // Shows the window, presses On and ends each start screen with a key.
+    void SwitchOnPastTheStartScreens() {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
+    QTest::mouseClick(window->Image2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
+    QTest::mouseClick(window->Image2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+    }
+
     PseudoTerminal terminal;
     std::unique_ptr<TfrmMain> window;
 };
@@ -240,13 +257,8 @@ TEST_F(GpsTabTest, ClosingTheWindowClosesThePort) {
 // decoders in the next frame.
 TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     GpsData = {};
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
 
     window->ComboBox1->setEditText(terminal.Path());
     QTest::mouseClick(window->Button5, Qt::LeftButton);
@@ -259,4 +271,100 @@ TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     EXPECT_EQ(RmcReady.load(), 0);  // handed back to the receiver
     EXPECT_EQ(GgaReady.load(), 0);
     GpsData = {};
+}
+
+namespace {
+
+// The fields of the last sentence of a type in the log ("GPRMC", ...), split at commas; the checksum
+// stays on the last field.
+std::vector<std::string> LastSentenceFields(const std::vector<std::string>& lines, const std::string& type) {
+    std::vector<std::string> fields;
+    for (const std::string& line : lines) {
+        if (line.rfind("$" + type + ",", 0) != 0) continue;
+        fields.clear();
+        std::size_t start = 1;
+        for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+            fields.push_back(line.substr(start, comma - start));
+        fields.push_back(line.substr(start));
+    }
+    return fields;
+}
+
+// A position field ddmm.mmmm (or dddmm.mmmm) and its hemisphere as the page's decimal format prints
+// it: the letter, the degrees with five decimals, the degree sign.
+std::string DecimalDegrees(const std::string& field, const std::string& hemisphere, int degreeDigits) {
+    const double raw = std::stod(field);
+    const double degrees = std::floor(raw / 100) + std::fmod(raw, 100.0) / 60.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%0*.5f\xB0", hemisphere.c_str(), degreeDigits + 6, degrees);
+    return text;
+}
+
+}  // namespace
+
+// A real receiver's log, sentence by sentence as the receiver sent them, through the terminal into
+// the running unit, which shows it on its GPS page.
+TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
+    std::vector<std::string> lines;
+    {
+        std::ifstream log(std::string(VEXLOR_SOURCE_DIR) + "/tests/data/nmea/mt3339.log", std::ios::binary);
+        ASSERT_TRUE(log);
+        for (std::string line; std::getline(log, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.rfind('$', 0) == 0) lines.push_back(line);
+        }
+    }
+    ASSERT_GT(lines.size(), 100u);
+
+    GpsData = {};
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
+    QTest::mouseClick(window->Image7, Qt::LeftButton);  // soft key 5: with the GPS on, the GPS page
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RunTimePage == 3; }));
+
+    window->ComboBox1->setEditText(terminal.Path());
+    QTest::mouseClick(window->Button5, Qt::LeftButton);
+    ASSERT_TRUE(window->ComPort1->IsConnected());
+    int echoed = 0;
+    QObject::connect(window->ComPort1, &SerialReceiver::SentenceReceived, window.get(), [&echoed] { ++echoed; });
+    // One sentence at a time, each once its echo is back and the frame has decoded its mailbox, so
+    // that none finds its mailbox still full.
+    const auto mailboxesEmpty = [] {
+        for (const auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady})
+            if (ready->load() != 0) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        terminal.Write(lines[i] + "\r\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return echoed == static_cast<int>(i + 1) && mailboxesEmpty(); }))
+            << lines[i];
+    }
+
+    // The page as the last report of the log leaves it.
+    const auto rmc = LastSentenceFields(lines, "GPRMC");
+    const auto gga = LastSentenceFields(lines, "GPGGA");
+    ASSERT_GE(rmc.size(), 7u);
+    ASSERT_GE(gga.size(), 8u);
+    testsupport::DrawStringRecorder texts;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts.Find("GPS INFORMATION") != nullptr; }));
+    const auto valueOf = [&texts](const std::string& label) -> std::string {
+        const testsupport::DrawnText* l = texts.Find(label);
+        if (l == nullptr) return "<no " + label + ">";
+        for (const testsupport::DrawnText& t : texts.Calls())
+            if (t.y == l->y && t.x == 157) return t.text;
+        return "<no value>";
+    };
+    EXPECT_EQ(valueOf("LATITUDE:"), DecimalDegrees(rmc[3], rmc[4], 2));
+    EXPECT_EQ(valueOf("LONGITUDE:"), DecimalDegrees(rmc[5], rmc[6], 3));
+    EXPECT_EQ(valueOf("STATUS:"), "3D FIX");
+    EXPECT_EQ(valueOf("SV USED/TRACKED:"), std::to_string(std::stoi(gga[7])) + "/12");
+    EXPECT_EQ(valueOf("PDOP/HDOP/VDOP:"), "1.6/1.0/1.3");
+    EXPECT_NE(testsupport::PixelAt(240, 135), ColourRed);  // data present: no cross
+    testsupport::SaveScreen("gps_page_receiver_log");
+
+    QTest::mouseClick(window->Button12, Qt::LeftButton);
+    QTest::mouseClick(window->Button2, Qt::LeftButton);  // Off
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
+    GpsData = {};
+    RunTimePage = 0;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "display/channels.h"
+#include "display/derived_settings.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/records.h"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/gauges/magneto_check.h"
 #include "display/inputs.h"

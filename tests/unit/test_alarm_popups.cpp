@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/derived_settings.h"
 #include "display/screens/alarm_popups.h"
 #include "display/draw.h"
 #include "display/inputs.h"

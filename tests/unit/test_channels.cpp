@@ -3,6 +3,7 @@
 // with their clamps, records, hold-off and alarm bits.
 #include <vector>
 
+#include "display/derived_settings.h"
 #include "display/senders.h"
 #include "display/settings_file.h"
 #include "tests/unit/channel_test_state.h"
@@ -59,7 +60,7 @@ TEST_F(ChannelTest, DerivedSettingsFollowALoadedFile) {
     image[SettingsRecordSize + 1] = static_cast<std::uint8_t>(crc >> 8);
 
     LoadFactoryDefaults();
-    ASSERT_TRUE(LoadSettingsImage(image, sizeof image));
+    ASSERT_TRUE(RecallSettingsImage(image, sizeof image));
     EXPECT_EQ(RpmConstant, 600 * 15586);
     EXPECT_EQ(FuelSystemCode, 12);
 }

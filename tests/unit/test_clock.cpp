@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/clock.h"
+#include "display/derived_settings.h"
 #include "display/nmea.h"
 #include "display/settings.h"
 

@@ -1,5 +1,6 @@
 // MAP arc and compact text: zones over the 160-degree arc, needle angle and notch, value boxes,
 // caption, the lost-link cross, and degenerate scales and widths.
+#include "display/derived_settings.h"
 #include "display/gauges/map_gauges.h"
 #include "display/text.h"
 #include "tests/unit/gauge_test_support.h"

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "display/derived_settings.h"
 #include "display/gauges/rpm_gauges.h"
 #include "display/text.h"
 #include "tests/unit/gauge_test_support.h"

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "display/derived_settings.h"
 #include "display/magnetic_model.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"

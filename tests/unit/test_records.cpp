@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/derived_settings.h"
 #include "display/inputs.h"
 #include "display/records.h"
 #include "display/settings.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
+#include "display/inputs.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -181,7 +183,8 @@ TEST_F(RunTimeScreenTest, EveryKeyIsConsumedAndKeysThreeAndFourChangeNothing) {
 TEST_F(RunTimeScreenTest, TheKnobTurnsTheFaultPagesWithWrapAround) {
     SettingsRecord.EcuSettings.EcuType = 1;
     RunTimePage = PageEcuFaults;
-    EcuFaultPageCount = 3;
+    SensorUnitData.RotaxSensorStatusA = 0xFFFFFFFFu;  // 40 faults: three pages
+    SensorUnitData.RotaxSensorStatusB = 0xFFu;
     EcuFaultPage = 0;
     FrameWithKey(KeyKnobMinus);  // from the first page to the last
     EXPECT_EQ(EcuFaultPage, 2);
@@ -191,7 +194,8 @@ TEST_F(RunTimeScreenTest, TheKnobTurnsTheFaultPagesWithWrapAround) {
     EXPECT_EQ(EcuFaultPage, 1);
     FrameWithKey(KeyKnobMinus);
     EXPECT_EQ(EcuFaultPage, 0);
-    EcuFaultPageCount = 0;  // no list yet: the knob stays on page 0
+    SensorUnitData.RotaxSensorStatusA = 0;  // no faults: one page, the knob stays on it
+    SensorUnitData.RotaxSensorStatusB = 0;
     FrameWithKey(KeyKnobMinus);
     EXPECT_EQ(EcuFaultPage, 0);
     FrameWithKey(KeyKnobPlus);
@@ -247,6 +251,17 @@ TEST_F(RunTimeScreenTest, EveryPageRedrawsTheWholeFrame) {
         RunTimePage = page;
         RunFrames(1);
         EXPECT_EQ(CountPixels(77), 0) << "page " << int(page);
+    }
+}
+
+TEST_F(RunTimeScreenTest, SoftKeyFivePagesThroughAllFivePagesEachByItsComposer) {
+    SettingsRecord.EcuSettings.EcuType = EcuRotax;
+    SettingsRecord.GpsSettings.GpsOn = 1;
+    for (const char* title : {"ROTAX ECU STATUS", "ROTAX ECU FAULTS", "GPS INFORMATION", "INFORMATION", "FT:"}) {
+        DrawStringRecorder texts;
+        FrameWithKey(KeySoft5);  // the page changes after this frame is drawn
+        RunFrames(1);
+        EXPECT_NE(texts.Find(title), nullptr) << title;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/derived_settings.h"
 #include "display/inputs.h"
 #include "display/senders.h"
 #include "display/settings.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/derived_settings.h"
 #include "display/settings.h"
 #include "tests/support/unit_test_support.h"
 

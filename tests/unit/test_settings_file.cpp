@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/derived_settings.h"
 #include "display/settings_file.h"
 #include "tests/support/card_folder.h"
 #include "tests/support/unit_test_support.h"
@@ -99,7 +100,7 @@ protected:
         return record;
     }
     bool Save() { return SaveSettingsFile(file.string().c_str()); }
-    bool Load() { return LoadSettingsFile(file.string().c_str()); }
+    bool Load() { return RecallSettingsFile(file.string().c_str()); }
     std::vector<fs::path> FolderEntries() const {
         std::vector<fs::path> entries;
         for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry.path().filename());
@@ -202,7 +203,7 @@ TEST_F(SettingsFileTest, AnySingleChangedByteIsRejected) {
         for (std::uint8_t pattern : {0x01, 0x80, 0xFF}) {
             Bytes damaged = valid;
             damaged[i] ^= pattern;
-            ASSERT_FALSE(LoadSettingsImage(damaged.data(), damaged.size())) << "byte " << i;
+            ASSERT_FALSE(RecallSettingsImage(damaged.data(), damaged.size())) << "byte " << i;
         }
     EXPECT_EQ(RecordBytes(), before);
 }

@@ -1,0 +1,304 @@
+// The GPS page: position and course texts in each format (rounded before they are split), the rows
+// of the information block, sun times in every time zone, the variation, the sky plot's places, the
+// signal chart and the lost-data cross.
+#include <cmath>
+#include <limits>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "display/clock.h"
+#include "display/derived_settings.h"
+#include "display/draw.h"
+#include "display/magnetic_model.h"
+#include "display/nmea.h"
+#include "display/screens/gps_page.h"
+#include "display/settings.h"
+#include "display/text.h"
+#include "display/unit_state.h"
+#include "tests/unit/gauge_test_support.h"
+
+using namespace testsupport;
+using gaugetest::Bounds;
+
+namespace {
+
+class GpsPageTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        LoadFactoryDefaults();
+        GpsData = {};
+        GpsFixValid = 0;
+        MagneticVariation = 0;
+        PcClock = {5, 4, 3, 14, 12, 2026};
+        const std::lock_guard<std::mutex> lock(GpsLinkLock);
+        GpsDataPresent = 1;
+    }
+    void TearDown() override {
+        GpsData = {};
+        GpsFixValid = 0;
+        MagneticVariation = 0;
+        const std::lock_guard<std::mutex> lock(GpsLinkLock);
+        GpsDataPresent = 0;
+    }
+
+    static std::string Latitude(double v) {
+        char text[GpsTextSize];
+        FormatLatitude(v, text);
+        return text;
+    }
+    static std::string Longitude(double v) {
+        char text[GpsTextSize];
+        FormatLongitude(v, text);
+        return text;
+    }
+
+    // The value drawn on the row of the label.
+    static std::string ValueOf(const DrawStringRecorder& texts, const std::string& label) {
+        const DrawnText* l = texts.Find(label);
+        if (l == nullptr) return "<no label " + label + ">";
+        for (const DrawnText& t : texts.Calls())
+            if (t.y == l->y && t.x == 157) return t.text;
+        return "<no value>";
+    }
+
+    static void SetSatellite(std::size_t slot, std::uint8_t prn, std::uint8_t elevation, std::uint16_t azimuth,
+                             std::uint8_t snr) {
+        GpsData.Satellites[slot] = {prn, elevation, azimuth, snr};
+    }
+};
+
+}  // namespace
+
+TEST_F(GpsPageTest, PositionsInEachFormatRoundBeforeTheyAreSplit) {
+    struct Case {
+        std::uint8_t format;
+        double latitude, longitude;
+        const char* lat;
+        const char* lon;
+    };
+    for (const Case c : {
+             Case{0, -33.5, 151.25, "S33\xB0" "30.000", "E151\xB0" "15.000"},
+             Case{1, -33.5, -151.25, "S33\xB0" "30'00.00", "W151\xB0" "15'00.00"},
+             Case{2, 48.1173, -11.5166666, "N48.11730\xB0", "W011.51667\xB0"},
+             Case{1, 10.1, 10.1, "N10\xB0" "06'00.00", "E010\xB0" "06'00.00"},
+             Case{0, 10.99999999, -0.99999999, "N11\xB0" "00.000", "W001\xB0" "00.000"},
+             Case{1, 59.9999999, 179.9999999, "N60\xB0" "00'00.00", "E180\xB0" "00'00.00"},
+             Case{7, 0.0, 0.0, "N00\xB0" "00.000", "E000\xB0" "00.000"},  // an unknown format reads as 0
+             Case{0, 1e300, -1e300, "N90\xB0" "00.000", "W180\xB0" "00.000"},  // garbage held at the ends
+         }) {
+        SettingsRecord.GpsSettings.PositionFormat = c.format;
+        EXPECT_EQ(Latitude(c.latitude), c.lat) << c.latitude;
+        EXPECT_EQ(Longitude(c.longitude), c.lon) << c.longitude;
+    }
+}
+
+TEST_F(GpsPageTest, SecondsAndMinutesNeverShowSixty) {
+    for (const std::uint8_t format : {0, 1}) {
+        SettingsRecord.GpsSettings.PositionFormat = format;
+        for (double v = 0; v < 3; v += 0.0000137) {
+            const std::string text = Latitude(v);
+            EXPECT_EQ(text.find("60."), std::string::npos) << text;
+            EXPECT_EQ(text.find("'60"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(GpsPageTest, InformationRowsFromTheDecodedValues) {
+    GpsFixValid = 1;
+    GpsData.FixMode = 3;
+    GpsData.Latitude = -33.5;
+    GpsData.Longitude = 18.25;
+    GpsData.AltitudeFeet = 1234;
+    GpsData.AltitudeMetres = 376;
+    GpsData.GroundSpeed = 112;
+    GpsData.TrackMagnetic = 271;
+    GpsData.TrackTrue = 265;
+    GpsData.SatellitesUsed = 7;
+    GpsData.SatellitesInView = 11;
+    GpsData.Pdop = 1.84;
+    GpsData.Hdop = 0.96;
+    GpsData.Vdop = 1.5;
+    SettingsRecord.GpsSettings.PositionFormat = 0;
+    PcClock = {9, 8, 7, 14, 10, 2026};
+    DrawStringRecorder texts;
+    DrawGpsPage();
+    EXPECT_EQ(ValueOf(texts, "STATUS:"), "3D FIX");
+    EXPECT_EQ(ValueOf(texts, "ZULU DATE:"), "14 OCT  2026");  // October's name keeps its blank
+    EXPECT_EQ(ValueOf(texts, "ZULU TIME:"), "07:08:09");
+    EXPECT_EQ(ValueOf(texts, "LATITUDE:"), "S33\xB0" "30.000");
+    EXPECT_EQ(ValueOf(texts, "LONGITUDE:"), "E018\xB0" "15.000");
+    EXPECT_EQ(ValueOf(texts, "GPS ALTITUDE:"), "1234 ft");
+    EXPECT_EQ(ValueOf(texts, "SOG:"), "112 mph");
+    EXPECT_EQ(ValueOf(texts, "COG:"), "271\xB0M");
+    EXPECT_EQ(ValueOf(texts, "SV USED/TRACKED:"), "7/11");
+    EXPECT_EQ(ValueOf(texts, "PDOP/HDOP/VDOP:"), "1.8/1.0/1.5");
+    const DrawnText* title = texts.Find("GPS INFORMATION");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x, 120);
+    EXPECT_EQ(title->size, 10);
+
+    GpsFixValid = 0;
+    GpsData.FixMode = 2;
+    SettingsRecord.GpsSettings.AltitudeUnit = 1;
+    SettingsRecord.GpsSettings.CourseReference = 1;
+    SettingsRecord.GpsSettings.SpeedUnit = 2;
+    texts.Clear();
+    DrawGpsPage();
+    EXPECT_EQ(ValueOf(texts, "STATUS:"), "2D FIX");
+    EXPECT_EQ(ValueOf(texts, "GPS ALTITUDE:"), "----- m");
+    EXPECT_EQ(ValueOf(texts, "SOG:"), "--- kts");
+    EXPECT_EQ(ValueOf(texts, "COG:"), "---\xB0T");
+    EXPECT_EQ(ValueOf(texts, "SUNRISE/SUNSET:"), "--:--/--:--");
+
+    GpsFixValid = 1;
+    GpsData.FixMode = 3;
+    PcClock.Month = 200;  // a clock the unit never makes: the month's name reads as January
+    texts.Clear();
+    DrawGpsPage();
+    EXPECT_EQ(ValueOf(texts, "GPS ALTITUDE:"), "376 m");
+    EXPECT_EQ(ValueOf(texts, "COG:"), "265\xB0T");
+    EXPECT_EQ(ValueOf(texts, "ZULU DATE:"), "14 JAN 2026");
+}
+
+TEST_F(GpsPageTest, SunTimesFollowTheTimeZoneAndNeverLeaveTheDay) {
+    GpsFixValid = 1;
+    GpsData.Latitude = 47.0;
+    GpsData.Longitude = 8.0;
+    PcClock = {0, 0, 12, 21, 6, 2026};
+    const std::regex clock("([01][0-9]|2[0-3]):[0-5][0-9]/([01][0-9]|2[0-3]):[0-5][0-9]");
+    const auto minutes = [](const std::string& text, std::size_t at) {
+        return std::stoi(text.substr(at, 2)) * 60 + std::stoi(text.substr(at + 3, 2));
+    };
+    int reference = -1;
+    for (int offset = -900; offset <= 900; offset += 13) {
+        SettingsRecord.TimerSettings.UtcOffsetMinutes = static_cast<std::int16_t>(offset);
+        DrawStringRecorder texts;
+        DrawGpsInfo();
+        const std::string text = ValueOf(texts, "SUNRISE/SUNSET:");
+        ASSERT_TRUE(std::regex_match(text, clock)) << text << " at offset " << offset;
+        // Sunrise moves with the offset, folded into one day (within a minute of rounding).
+        const int shifted = ((minutes(text, 0) - offset) % 1440 + 1440) % 1440;
+        if (reference < 0) reference = shifted;
+        EXPECT_LE(std::abs(shifted - reference), 1) << text << " at offset " << offset;
+    }
+    // North of the polar circle in December the sun neither rises nor sets.
+    GpsData.Latitude = 80.0;
+    PcClock.Month = 12;
+    DrawStringRecorder texts;
+    DrawGpsInfo();
+    EXPECT_EQ(ValueOf(texts, "SUNRISE/SUNSET:"), "--:--/--:--");
+}
+
+TEST_F(GpsPageTest, VariationAutomaticWithAFixElseManual) {
+    SettingsRecord.GpsSettings.ManualVariation = -5;
+    MagneticVariation = 3.9999;
+    {
+        DrawStringRecorder texts;  // AUTO without a fix: the manual label and value
+        DrawGpsInfo();
+        EXPECT_EQ(ValueOf(texts, "MAG VAR (MAN):"), "5\xB0 W");
+        EXPECT_EQ(texts.Find("MAG VAR (AUTO):"), nullptr);
+    }
+    GpsFixValid = 1;
+    struct Case {
+        double variation;
+        const char* text;
+    };
+    for (const Case c : {Case{3.9999, "4\xB0" "0E"}, Case{-10.5, "10\xB0" "30W"}, Case{0.0, "0\xB0" "0E"},
+                         Case{-0.25, "0\xB0" "15W"}}) {
+        MagneticVariation = c.variation;
+        DrawStringRecorder texts;
+        DrawGpsInfo();
+        EXPECT_EQ(ValueOf(texts, "MAG VAR (AUTO):"), c.text) << c.variation;
+    }
+    MagneticVariation = std::numeric_limits<double>::quiet_NaN();  // near a magnetic pole
+    SettingsRecord.GpsSettings.ManualVariation = 12;
+    DrawStringRecorder texts;
+    DrawGpsInfo();
+    EXPECT_EQ(ValueOf(texts, "MAG VAR (MAN):"), "12\xB0 E");
+    SettingsRecord.GpsSettings.VariationMode = 1;
+    MagneticVariation = 2;
+    texts.Clear();
+    DrawGpsInfo();
+    EXPECT_EQ(ValueOf(texts, "MAG VAR (MAN):"), "12\xB0 E");
+}
+
+TEST_F(GpsPageTest, SkyPlotPlacesSatellitesNorthUp) {
+    GpsData.SatellitesInView = 8;
+    GpsData.UsedPrn[0] = 5;
+    GpsData.UsedPrn[11] = 9;
+    SetSatellite(0, 5, 90, 0, 40);    // overhead
+    SetSatellite(1, 7, 0, 90, 30);    // east on the horizon
+    SetSatellite(2, 9, 0, 0, 30);     // north on the horizon
+    SetSatellite(3, 11, 45, 180, 20);  // south, half way: 30 pixels below the centre
+    SetSatellite(4, 0, 45, 90, 20);   // an empty slot
+    SetSatellite(5, 13, 200, 450, 20);  // out of range: held at 90 and wrapped to 90
+    SetSatellite(6, 15, 30, 270, 20);   // west, 40 pixels out
+    SetSatellite(7, 17, 0, 300, 20);
+    SetSatellite(8, 19, 60, 0, 99);     // past SatellitesInView: not drawn
+    DrawStringRecorder texts;
+    DrawSkyView();
+    struct Placed {
+        const char* prn;
+        int x, y;
+        std::uint8_t colour;
+    };
+    for (const Placed p : {Placed{"5", 376, 79, ColourGreen}, Placed{"7", 436, 79, ColourRed},
+                           Placed{"11", 376, 109, ColourRed}, Placed{"13", 376, 79, ColourRed},
+                           Placed{"15", 336, 79, ColourRed}, Placed{"9", 376, 19, ColourGreen}}) {
+        const DrawnText* t = texts.Find(p.prn);
+        ASSERT_NE(t, nullptr) << p.prn;
+        EXPECT_EQ(t->x, p.x) << p.prn;
+        EXPECT_EQ(t->y, p.y) << p.prn;
+        EXPECT_EQ(t->colour, p.colour) << p.prn;
+        EXPECT_EQ(t->align, AlignCentre);
+    }
+    EXPECT_EQ(texts.Find("19"), nullptr);
+    EXPECT_EQ(texts.Find("0"), nullptr);
+    // Horizon circle and north arrow.
+    EXPECT_EQ(PixelAt(375, 26), ColourSilver);
+    EXPECT_EQ(PixelAt(286, 50), ColourSilver);
+}
+
+TEST_F(GpsPageTest, SignalChartScalesToTheStrongestAndSkipsEmptySlots) {
+    GpsData.SatellitesInView = 4;
+    GpsData.UsedPrn[3] = 21;
+    SetSatellite(0, 21, 50, 10, 35);  // the strongest: 35 × 78 / 40 = 68 pixels
+    SetSatellite(1, 22, 50, 10, 10);  // 19 pixels
+    SetSatellite(2, 0, 50, 10, 30);   // empty: nothing
+    SetSatellite(3, 24, 50, 10, 0);   // no bar, but its number
+    DrawStringRecorder texts;
+    DrawSignalQuality();
+    EXPECT_EQ(Bounds(ColourGreen), (Rect{274, 243 - 68, 285, 243}));
+    EXPECT_EQ(Bounds(ColourRed), (Rect{291, 243 - 19, 302, 243}));
+    const std::vector<std::pair<std::string, int>> labels = {{"21", 246}, {"22", 259}, {"24", 259}};
+    for (const auto& [prn, y] : labels) {
+        const DrawnText* t = texts.Find(prn);
+        ASSERT_NE(t, nullptr) << prn;
+        EXPECT_EQ(t->y, y) << prn;
+    }
+    EXPECT_EQ(texts.Find("21")->x, 278);
+    EXPECT_EQ(texts.Calls().size(), 4u);  // the title and three numbers
+
+    for (SatelliteSlot& s : GpsData.Satellites) s.Snr = 0;  // all silent: numbers, no bars
+    AllocateFrameBuffer();
+    DrawSignalQuality();
+    EXPECT_EQ(CountPixels(ColourGreen) + CountPixels(ColourRed), 0);
+}
+
+TEST_F(GpsPageTest, NoGpsDataCrossesThePage) {
+    DrawGpsPage();
+    EXPECT_NE(PixelAt(240, 135), ColourRed);
+    {
+        const std::lock_guard<std::mutex> lock(GpsLinkLock);
+        GpsDataPresent = 0;
+    }
+    GpsData.Latitude = 12.5;
+    DrawStringRecorder texts;
+    DrawGpsPage();
+    EXPECT_EQ(PixelAt(240, 135), ColourRed);
+    EXPECT_EQ(PixelAt(50, 50), ColourRed);
+    EXPECT_EQ(PixelAt(430, 50), ColourRed);
+    EXPECT_NE(texts.Find("N12.50000\xB0"), nullptr);  // the last values stay under the cross
+}
