@@ -74,7 +74,8 @@ void LampShape::paintEvent(QPaintEvent*) {
 // The window's pictures are compiled into this library; a static library must register them itself.
 static void RegisterPictures() { Q_INIT_RESOURCE(simulator); }
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent), fileDialogs_(std::make_unique<SystemFileDialogs>(this)) {
     RegisterPictures();
     BuildLayout();
     FormCreate();
@@ -151,6 +152,7 @@ void TfrmMain::BuildLayout() {
     PageControl1->addTab(TabGps, QStringLiteral("GPS (NMEA Protocol)"));
     PageControl1->setCurrentIndex(0);
     Image6 = MakePicture(TabUlPower, QStringLiteral(":/simulator/ulpower.jpg"), {8, 8, 433, 137});
+    BuildScreenDesignerTab();
     BuildEmsTab();
     BuildUlPowerTab();
     BuildRotaxTab();

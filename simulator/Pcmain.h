@@ -5,9 +5,13 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <cstddef>
+#include <memory>
 
+#include "simulator/file_dialogs.h"
 #include "simulator/host_controls.h"
 #include "simulator/run_loop.h"
+#include "simulator/screen_designer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -63,8 +67,11 @@ public:
     bool IsChecked(HostCheckBox box) const override;
     RotaxStatusSwitches RotaxSwitches() const override;
     std::time_t CurrentTime() const override;
+    void SyncDesignerFromSettings() override;
 
     const UnitRunLoop& RunLoop() const { return runLoop_; }
+    // The configuration buttons' dialogs (the system's file dialogs unless replaced).
+    void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
     static constexpr int MemoLines = 500;  // the echo box keeps this many of the latest sentences
 
@@ -101,6 +108,13 @@ public:
     SerialReceiver* ComPort1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+
+    // "Screen Designer" tab: the sliders of each row of DesignerRows by column (named "ScrollBar74"
+    // and so on; null where the row has no slider), the configuration buttons and the folder label.
+    QScrollBar* DesignerSliders[DesignerRowCount][DesignerColumnCount] = {};
+    QPushButton* Button6 = nullptr;  // "Save Config To File"
+    QPushButton* Button7 = nullptr;  // "Load Config From File"
+    QLabel* ConfigFolderLabel = nullptr;
 
     // "EMS" tab: value sliders, the Selection group and the sensor unit's and card's check boxes.
     QScrollBar* ScrollBar11 = nullptr;  // "OAT:"
@@ -187,6 +201,10 @@ public slots:
     void Button5Click();
     void Button12Click();
 
+    // "Screen Designer" tab.
+    void Button6Click();
+    void Button7Click();
+
     // "EMS" tab.
     void ScrollBar11Change();
     void ScrollBar33Change();
@@ -252,7 +270,9 @@ private:
     void StepFrame();
     void FormClose();
 
-    // The tabs of simulated inputs, each built in its own source file.
+    // The Screen Designer and the tabs of simulated inputs, each built in its own source file.
+    void BuildScreenDesignerTab();
+    void DesignerSliderChange(std::size_t row, DesignerColumn column);
     void BuildEmsTab();
     void BuildUlPowerTab();
     void BuildRotaxTab();
@@ -262,4 +282,5 @@ private:
     UnitRunLoop runLoop_{*this};
     QTimer* frameTimer_ = nullptr;  // steps the run loop one frame per idle pass of the event loop
     QHash<const QScrollBar*, QLabel*> valueLabels_;  // each value slider's label
+    std::unique_ptr<FileDialogs> fileDialogs_;
 };

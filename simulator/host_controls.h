@@ -43,4 +43,6 @@ public:
     virtual RotaxStatusSwitches RotaxSwitches() const = 0;
     // The PC's current time, seconds since 1970.
     virtual std::time_t CurrentTime() const = 0;
+    // Sets the Screen Designer's sliders from SettingsRecord's layout fields, writing nothing back.
+    virtual void SyncDesignerFromSettings() = 0;
 };

@@ -126,6 +126,7 @@ void UnitRunLoop::FinishStartUp() {
     host_.SetRpmLabel(label);
     SensorUnitData.Rpm1Period = rpmPosition;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
+    host_.SyncDesignerFromSettings();
     state_ = RunState::Running;
 }
 

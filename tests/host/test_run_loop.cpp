@@ -182,6 +182,19 @@ TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
 }
 
+TEST_F(RunLoopTest, TheScreenDesignerFollowsTheFinishedStartUpOnce) {
+    SettingsRecord.VoltsSettings.X = 3;
+    loop.Start();
+    StepsIn(RunState::StartScreen1, 1);
+    EXPECT_EQ(host.designerSyncs, 0) << "not before the start screens are over";
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(host.designerSyncs, 1);
+    EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, 160) << "the factory layout";
+    EXPECT_EQ(std::memcmp(&host.designerSyncedFrom, &SettingsRecord, sizeof SettingsRecord), 0);
+    loop.Step();
+    EXPECT_EQ(host.designerSyncs, 1) << "frames do not sync";
+}
+
 TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {
     LoadFactoryDefaults();
     CalibrationData.SerialNumber = 4711;

@@ -15,6 +15,7 @@
 #include "display/settings.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
+#include "tests/simulator/window_test_support.h"
 #include "tests/support/unit_test_support.h"
 
 namespace {
@@ -42,15 +43,7 @@ protected:
         return slider;
     }
 
-    // On, both start screens ended by a key, then the unit running the run-time screen.
-    void RunUnit() {
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
-        for (RunState screen : {RunState::StartScreen1, RunState::StartScreen2}) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == screen; }));
-            QTest::mouseClick(window->Image2, Qt::LeftButton);
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
-    }
+    void RunUnit() { testsupport::RunUnit(*window); }
 
     std::unique_ptr<TfrmMain> window;
 };

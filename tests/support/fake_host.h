@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "display/settings.h"
 #include "simulator/host_controls.h"
 
 namespace testsupport {
@@ -26,6 +27,10 @@ public:
     bool IsChecked(HostCheckBox box) const override { return ticked.count(box) != 0; }
     RotaxStatusSwitches RotaxSwitches() const override { return rotax; }
     std::time_t CurrentTime() const override { return now; }
+    void SyncDesignerFromSettings() override {
+        ++designerSyncs;
+        designerSyncedFrom = SettingsRecord;
+    }
 
     int presented = 0;
     bool lamp = false;
@@ -35,6 +40,8 @@ public:
     std::set<HostCheckBox> ticked{HostCheckBox::ZedaOnOff, HostCheckBox::SdCardMounted};
     RotaxStatusSwitches rotax;
     std::time_t now = 1700000000;
+    int designerSyncs = 0;
+    TSettingsRecord designerSyncedFrom{};  // the record as the last sync saw it
 };
 
 }  // namespace testsupport

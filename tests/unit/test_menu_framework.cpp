@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
