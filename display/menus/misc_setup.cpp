@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "display/card.h"
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
@@ -137,7 +138,7 @@ void SaveSettingsToCard() {
 }
 
 void RecallSettingsFromCard() {
-    ShowSettingsFileResult(LoadSettingsFile(MakeCardPath(SettingsCardName).text), MiscRowRecall);
+    ShowSettingsFileResult(RecallSettingsFile(MakeCardPath(SettingsCardName).text), MiscRowRecall);
 }
 
 void InformationScreen() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "display/derived_settings.h"
 #include "display/draw.h"
+#include "display/inputs.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
 #include "display/menus/misc_setup.h"
@@ -117,9 +119,14 @@ TEST_F(MiscSetupTest, SaveThenRecallRestoresEveryFieldAndSetsTheVersion) {
     EXPECT_EQ(MenuCursor, MiscRowSave) << "back on the row used";
 
     LoadFactoryDefaults();
+    FuelSystemCode = 0xEE;  // derived values from before, to be brought up to date
+    RpmConstant = -1;
     DeviceHookRecorder hooks;
     PushRow(MiscRowRecall);
     EXPECT_EQ(CurrentScreen, MessageDoneScreen);
+    const auto derived = std::make_pair(FuelSystemCode, RpmConstant);
+    UpdateDerivedSettings();
+    EXPECT_EQ(derived, std::make_pair(FuelSystemCode, RpmConstant)) << "the values derived from the record follow it";
     Bytes expected = saved;
     expected[0] = FirmwareVersion & 0xFF;  // Version, the record's first field
     expected[1] = FirmwareVersion >> 8;
