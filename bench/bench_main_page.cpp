@@ -19,26 +19,6 @@
 
 namespace {
 
-// Sensor readings of an engine running normally.
-void NormalInputs() {
-    TSensorUnitData& raw = SensorUnitData;
-    raw.Rpm1Period = 900;
-    raw.VoltsRaw = 1500;
-    OatRaw = 2900;
-    raw.ColdJunctionRaw = 2400;
-    raw.MapRaw = 2000;
-    raw.AnalogRaw1 = 1500;
-    raw.AnalogRaw2 = 300;
-    raw.AnalogRaw3 = 300;
-    raw.AnalogRaw4 = 2000;
-    raw.FuelPressureRaw = 2000;
-    raw.CurrentRaw = 2100;
-    raw.FuelLevelRaw1 = 500;
-    raw.FuelLevelRaw2 = 500;
-    raw.FlowPulses1 = 100;
-    for (std::int16_t& tc : raw.Thermocouple) tc = 600;
-}
-
 void BM_MainPageFrameFactory(benchmark::State& state) {
     StartUnitFromFactorySettings();
     NormalInputs();
@@ -50,30 +30,10 @@ void BM_MainPageFrameFactory(benchmark::State& state) {
 }
 BENCHMARK(BM_MainPageFrameFactory);
 
-// Every gauge on in its larger style, RPM 2 beside RPM 1, six EGT and six CHT channels, every reading
-// at the top of its range, so every value box is red in blink phase 1.
+// Every gauge on at the top of its range, so every value box is red in blink phase 1.
 void EveryGaugeOnEveryValueInAlarm() {
     StartUnitFromFactorySettings();
-    TSettingsRecord& s = SettingsRecord;
-    s.Rpm2Settings.Mode = 0;
-    s.MapSettings.On = 1;
-    s.OatSettings.Style = 1;
-    s.VoltsSettings.Style = 1;
-    s.CurrentChannel.Style = 1;
-    s.FuelPressureChannel.Style = 1;
-    s.EgtSettings.Count = 6;
-    s.ChtSettings.Count = 6;
-    Rpm2 = 9999;
-    NormalInputs();
-    TSensorUnitData& raw = SensorUnitData;
-    raw.Rpm1Period = 200;
-    raw.VoltsRaw = 4095;
-    OatRaw = 4095;
-    raw.MapRaw = 4095;
-    raw.AnalogRaw1 = raw.AnalogRaw2 = raw.AnalogRaw3 = raw.AnalogRaw4 = 4095;
-    raw.FuelPressureRaw = 4095;
-    raw.CurrentRaw = 4095;
-    for (std::int16_t& tc : raw.Thermocouple) tc = 1200;
+    EveryGaugeOnAtTheTopOfItsRange();
     BlinkPhase = 1;
 }
 

@@ -177,10 +177,6 @@ std::int32_t AbsInt(std::int32_t value) {
     return value < 0 ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value)) : value;
 }
 
-void PutPixel(std::uint16_t x, std::uint16_t y, std::uint8_t colour) {
-    if (x < ScreenWidth && y < ScreenHeight) FrameBuffer[x + ScreenWidth * y] = colour;
-}
-
 void DrawLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, std::uint8_t colour) {
     StepLine<false>(x0, y0, x1, y1, colour);
 }

@@ -43,7 +43,10 @@ double SinDeg(std::int16_t degrees);
 double CosDeg(std::int16_t degrees);
 std::int32_t AbsInt(std::int32_t value);
 
-void PutPixel(std::uint16_t x, std::uint16_t y, std::uint8_t colour);
+// Every primitive plots through here, so it is inline: a pixel off the screen is dropped.
+inline void PutPixel(std::uint16_t x, std::uint16_t y, std::uint8_t colour) {
+    if (x < ScreenWidth && y < ScreenHeight) FrameBuffer[x + ScreenWidth * y] = colour;
+}
 void DrawLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, std::uint8_t colour);
 void DrawThickLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, std::uint8_t colour);
 void DrawHLine(std::uint16_t x0, std::uint16_t x1, std::uint16_t y, std::uint8_t colour);

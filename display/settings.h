@@ -807,6 +807,7 @@ enum : std::uint8_t { FlowDual = 0, FlowDifferential = 1, FlowSummation = 2 };  
 enum : std::uint8_t { FlowSenderTurbine = 0, FlowSenderInjector = 1 };                // FlowSenderTexts
 enum : std::uint8_t { SenderResistive = 0, SenderVoltage = 1, SenderCurrent = 2 };    // SenderTypeTexts
 enum : std::uint8_t { SensorLm335 = 4, SensorUser = 5 };                              // TemperatureSensorTexts
+enum : std::uint8_t { ChtProbeNtc = 3 };  // ChtProbeTypeTexts: CHTs read on analog inputs 2 and 3
 
 // ---- Readers that stay defined on any loaded record ----
 

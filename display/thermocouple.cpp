@@ -15,7 +15,6 @@ std::uint8_t TrendToggle[12] = {};
 
 namespace {
 
-constexpr std::uint8_t ChtProbeNtc = 3;
 constexpr std::int32_t TrendSamples = 250;
 
 const ThermocoupleTable& TableOf(std::uint8_t type) { return ThermocoupleTables[type <= ThermocoupleE ? type : 0]; }

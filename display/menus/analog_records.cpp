@@ -17,3 +17,5 @@ void SelectAnalogInput(std::uint8_t input) {
     AnalogRecordPointers = {&SettingsRecord.AnalogPressure[n], &SettingsRecord.AnalogTemperature[n],
                             &SettingsRecord.AnalogCurrent[n], &SettingsRecord.AnalogGeneric[n]};
 }
+
+std::uint8_t SelectedAnalogInput() { return std::min<std::uint8_t>(AnalogChannelIndex, AnalogInputCount - 1); }

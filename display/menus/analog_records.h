@@ -20,3 +20,5 @@ extern TAnalogRecordPointers AnalogRecordPointers;
 
 // AnalogChannelIndex := input (bounded to the four inputs) and the four pointers to its records.
 void SelectAnalogInput(std::uint8_t input);
+// AnalogChannelIndex as an index of the four inputs' arrays, whatever it was set to.
+std::uint8_t SelectedAnalogInput();

@@ -306,20 +306,29 @@ void ListScreenKeys(const ListScreen& screen, std::uint8_t count) {
     }
 }
 
-void RunListScreen(const ListScreen& screen, std::span<const MenuItem> items) {
-    BeginListFrame(screen);
-    std::uint8_t count = 0;
-    const MenuItem* selected = nullptr;
-    for (const MenuItem& item : items) {
-        if (item.shown != nullptr && !item.shown()) continue;
-        DrawListItem(item, count, screen.visibleRows);
-        if (screen.keys == KeyTiming::AtItem) ListItemKey(item, count);
-        if (item.hint != nullptr) item.hint(count);
-        if (count == MenuCursor) selected = &item;
-        ++count;
+ListWalk::ListWalk(const ListScreen& screen) : screen_(screen) { BeginListFrame(screen); }
+
+void ListWalk::Add(const MenuItem& item) {
+    if (item.shown != nullptr && !item.shown()) return;
+    DrawListItem(item, count_, screen_.visibleRows);
+    if (screen_.keys == KeyTiming::AtItem) ListItemKey(item, count_);
+    if (item.hint != nullptr) item.hint(count_);
+    if (count_ == MenuCursor) {
+        selected_ = item;
+        hasSelected_ = true;
     }
-    DrawListChrome(screen, count);
+    ++count_;
+}
+
+void ListWalk::Finish() {
+    DrawListChrome(screen_, count_);
     if (KeyEvent == KeyNone) return;
-    if (screen.keys == KeyTiming::AfterList && selected != nullptr) ListItemKey(*selected, MenuCursor);
-    ListScreenKeys(screen, count);
+    if (screen_.keys == KeyTiming::AfterList && hasSelected_) ListItemKey(selected_, MenuCursor);
+    ListScreenKeys(screen_, count_);
+}
+
+void RunListScreen(const ListScreen& screen, std::span<const MenuItem> items) {
+    ListWalk list(screen);
+    for (const MenuItem& item : items) list.Add(item);
+    list.Finish();
 }

@@ -213,6 +213,35 @@ struct ListScreen {
 // One frame of a list screen, with its key.
 void RunListScreen(const ListScreen& screen, std::span<const MenuItem> items);
 
+// A frame of a list screen built item by item, for the item-handler screens whose later rows depend on
+// what an earlier row's key changed in the same frame (a row that appears, or whose label or bounds
+// follow another): each Add draws its item at the next list index and, with KeyTiming::AtItem, lets it
+// act on the pending key at once, so the items added after it can be built from the changed settings.
+// Finish draws the chrome and handles the screen's keys. RunListScreen is this walk over an array.
+//
+//   ListWalk list(screen);                    // title bar, MenuFirstRow
+//   list.Add(TypeItem());                     // may change the type on this frame's key
+//   if (Record().Type == 2) list.Add(ModelItem());
+//   list.Finish();                            // scroll bar, extras, soft keys; the screen's keys
+class ListWalk {
+public:
+    explicit ListWalk(const ListScreen& screen);
+    ListWalk(const ListWalk&) = delete;
+    ListWalk& operator=(const ListWalk&) = delete;
+
+    // The item at the next index, unless its condition hides it; then its step hint.
+    void Add(const MenuItem& item);
+    // Items added and shown so far.
+    std::uint8_t Count() const { return count_; }
+    void Finish();
+
+private:
+    const ListScreen& screen_;
+    std::uint8_t count_ = 0;
+    MenuItem selected_{};  // KeyTiming::AfterList: the item under the cursor, keyed in Finish
+    bool hasSelected_ = false;
+};
+
 // The pieces RunListScreen is made of, for screens whose item handlers the screen calls itself:
 // title bar and MenuFirstRow; an item drawn at its list index; the item handler, which acts only
 // when a key is pending and MenuCursor is the index (and consumes the pushes and key 3 it uses);

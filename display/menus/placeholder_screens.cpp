@@ -81,33 +81,6 @@ void GpsSetupScreen() {
     PlaceholderScreen("", "GPS SETUP", [] { ReturnToMainMenu(MainTileGpsSetup); });
 }
 
-// ---- Analog input setup ----
-void AnalogChannelSetupScreen() {
-    static const char* const titles[AnalogInputCount] = {"OIL TEMPERATURE SETUP", "OIL PRESSURE SETUP",
-                                                         "ANALOG AUX 1", "ANALOG AUX 2"};
-    const std::uint8_t n = AnalogChannelIndex < AnalogInputCount ? AnalogChannelIndex : 0;
-    const bool coolant = n == 2 && SettingsRecord.EcuSettings.EcuType == EcuRotax;
-    PlaceholderScreen("EMS SETUP", coolant ? "COOLANT TEMP" : titles[n], [] {
-        const std::uint8_t input = AnalogChannelIndex < AnalogInputCount ? AnalogChannelIndex : 0;
-        ReturnToEmsSetup(static_cast<std::uint8_t>(EmsTileOilTemp + input));
-    });
-}
-
-// ---- CURRENT SETUP ----
-void CurrentSetupScreen() {
-    PlaceholderScreen("EMS SETUP", "CURRENT SETUP", [] { ReturnToEmsSetup(EmsTileCurrent); });
-}
-
-// ---- FUEL PRESSURE SETUP ----
-void FuelPressureSetupScreen() {
-    PlaceholderScreen("EMS SETUP", "FUEL PRESSURE SETUP", [] {
-        MenuCursor = FuelSetupReturnCursor;
-        CurrentScreen = FuelSetupScreen;
-        MenuFirstRow = 0;
-        EditMode = 0;
-    });
-}
-
 // ---- FUEL SETUP ----
 std::uint8_t FuelSetupReturnCursor = 0;
 

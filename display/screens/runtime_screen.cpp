@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/draw.h"
+#include "display/menus/quick_menus.h"
 #include "display/screens/alarm_popups.h"
 #include "display/screens/ecu_pages.h"
 #include "display/screens/gps_page.h"
@@ -129,8 +130,7 @@ void HandleRunTimeKey(std::uint8_t key) {
             if (RunTimePage == PageMain) CycleTempView();
             break;
         case KeyKnobPress:
-            // Opens the page's quick menu once the quick menus exist; until then the push is
-            // consumed without effect.
+            OpenQuickMenu();
             break;
         case KeyKnobPlus:
             NextListEntry();

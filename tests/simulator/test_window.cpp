@@ -11,6 +11,10 @@
 #include <QTimer>
 
 #include "display/draw.h"
+#include "display/menus/main_menus.h"
+#include "display/menus/menu_framework.h"
+#include "display/menus/quick_menus.h"
+#include "display/screens/runtime_screen.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
 #include "simulator/frame_panel.h"
@@ -100,5 +104,27 @@ TEST_F(WindowTest, OnShowsTheStartScreensAndAClickEndsOneEarly) {
     QTest::mouseClick(window->Button2, Qt::LeftButton);  // Off does not shorten the start screens
     EXPECT_EQ(window->RunLoop().State(), RunState::StartScreen2);
     QTest::mouseClick(window->Image3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
+}
+
+TEST_F(WindowTest, TheKnobPushOnTheRunningUnitOpensTheQuickMenuAndItsMenuReachesTheMainMenu) {
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    for (const RunState screen : {RunState::StartScreen1, RunState::StartScreen2}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == screen; }));
+        QTest::mouseClick(window->Image2, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running && KeyEvent == 0; }));
+    ASSERT_EQ(CurrentScreen, RunTimeScreen);
+
+    QTest::mouseClick(window->Image8, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return PopupMenuHandler == QuickMenuPopup && PopupMenuSeconds > 0; }));
+    EXPECT_EQ(MenuCursor, QuickMenuItemCount - 1) << "on EXIT, the top row";
+
+    QTest::mouseClick(window->Button4, Qt::LeftButton);  // "-" from EXIT wraps to MENU
+    ASSERT_TRUE(QTest::qWaitFor([] { return MenuCursor == 0 && KeyEvent == 0; }));
+    QTest::mouseClick(window->Image8, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return CurrentScreen == MainMenuScreen; }));
+
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "display/fuel.h"
 #include "display/gauges/magneto_check.h"
 #include "display/inputs.h"
 #include "display/menus/analog_records.h"
@@ -59,6 +60,7 @@ void ResetUnitState() {
     Rpm2 = 0;
     Rpm2Percent = 0;
 
+    FuelBookingDue = 0;
     BlinkCounter = 0;
     SlowTickCounter = 0;
     BlinkPhase = 0;

@@ -207,6 +207,7 @@ TEST_F(FrameTest, DoneMessageWithAKeyPendingDrawsAndReturnsInTheSameCall) {
     CurrentScreen = MessageDoneScreen;
     MessageDoneScreen();  // no key: stays
     EXPECT_EQ(CurrentScreen, MessageDoneScreen);
+    SaveScreen("message_done");
 }
 
 // ---- Edit rules and digit cells ----
@@ -569,4 +570,45 @@ TEST(ListScreens, ACustomEditWorksOnTheItemItIsGivenAndCaptionsStayWhite) {
     unit.Press({keys::Push, keys::Plus, keys::Minus});
     EXPECT_EQ(MenuCursor, 2) << "editing the caption changes nothing";
     EXPECT_EQ(Shared[0], 80);
+}
+
+namespace {
+
+std::uint8_t Kind;
+std::int16_t Amount;
+
+// A list whose second row is built from the first: its label by the kind, its bounds by the kind,
+// and a third row only for kind 2.
+void WalkedScreen() {
+    static constexpr ListScreen screen{.title = "WALKED", .back = [] {}, .keys = KeyTiming::AtItem};
+    ListWalk list(screen);
+    list.Add(NumberItem("KIND: ", MENU_FIELD(Kind), CycleRule(3)));
+    const std::int64_t hi = Kind == 0 ? 10 : 100;
+    list.Add(NumberItem(Kind == 0 ? "SMALL: " : "LARGE: ", MENU_FIELD(Amount), WrapRule(0, hi)));
+    if (Kind == 2) list.Add(CaptionItem("EXTRA"));
+    EXPECT_EQ(list.Count(), Kind == 2 ? 3 : 2);
+    list.Finish();
+}
+
+}  // namespace
+
+TEST(ListScreens, AWalkedListBuildsLaterRowsFromTheKeyAnEarlierRowTookInTheSameFrame) {
+    UnitDriver unit;
+    Kind = 0;
+    Amount = 10;
+    CurrentScreen = WalkedScreen;
+    unit.Frame();
+    EXPECT_TRUE(unit.Drew("SMALL: "));
+    unit.Press({keys::Push, keys::Plus});
+    EXPECT_EQ(Kind, 1);
+    EXPECT_TRUE(unit.Drew("LARGE: ")) << "the row after the key follows it in the same frame";
+    EXPECT_FALSE(unit.Drew("SMALL: "));
+    unit.Press(keys::Plus);
+    EXPECT_TRUE(unit.Drew("EXTRA"));
+    unit.Press({keys::Push, keys::Plus, keys::Push, keys::Plus});
+    EXPECT_EQ(Amount, 11) << "the bounds of the kind: wrap 0..100";
+    unit.Press({keys::Push, keys::Minus});
+    EXPECT_EQ(MenuCursor, 0) << "the cursor wraps over the three rows of kind 2";
+    unit.Press({keys::Minus});
+    EXPECT_EQ(MenuCursor, 2);
 }
