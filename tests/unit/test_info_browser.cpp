@@ -307,6 +307,21 @@ TEST_F(InfoBrowserTest, EmptyOrMissingFoldersShowNoFilesAndNoCardTheCardPrompt) 
     EXPECT_EQ(CurrentScreen, NoFilesScreen) << "the card folder itself missing";
 }
 
+// From the main page by keys alone: soft key 1 to the info page, its quick menu, INFO PAGES, a name.
+TEST_F(InfoBrowserTest, ReachedByKeysFromTheMainPageAPictureIsChosenAndShown) {
+    card.Write("INFOPAGE/PAGE.RLP", SmallPicture);
+    RunTimePage = PageMain;
+    unit.Press(keys::Exit);  // soft key 1: the page before the main page
+    ASSERT_EQ(RunTimePage, PageInfo);
+    unit.Press({keys::Push, keys::Plus, keys::Push});  // the quick menu, INFO PAGES
+    ASSERT_EQ(PopupMenuHandler, InfoFileListPopup);
+    unit.Press(keys::Push);
+    EXPECT_EQ(InfoViewerMode, 1);
+    unit.Frame();
+    EXPECT_EQ(PixelAt(0, 0), ColourWhite);
+    EXPECT_EQ(PixelAt(3, 1), 7);
+}
+
 // The samples on the project's card, browsed and shown as a new user sees them.
 TEST_F(InfoBrowserTest, TheCardsSamplePictureAndChecklistShowOnTheInfoPage) {
     const std::filesystem::path samples = VEXLOR_SOURCE_DIR "/SDCARD";

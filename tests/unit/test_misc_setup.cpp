@@ -99,6 +99,21 @@ TEST_F(MiscSetupTest, FourRowsThatTheKnobMovesThroughWithWrap) {
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
 }
 
+// From the run-time screen: the quick menu's MENU, MAIN MENU's tile 5, then the save row.
+TEST_F(MiscSetupTest, ReachedByKeysFromTheRunTimeScreenItSavesTheSettings) {
+    ASSERT_EQ(CurrentScreen, RunTimeScreen);
+    unit.Press({keys::Push, keys::Minus, keys::Push});  // MENU
+    ASSERT_EQ(CurrentScreen, MainMenuScreen);
+    for (int tile = 0; tile < MainTileMiscSetup; ++tile) unit.Press(keys::Plus);
+    unit.Press(keys::Push);
+    ASSERT_EQ(CurrentScreen, MiscSetupScreen);
+    unit.Press({keys::Plus, keys::Push});
+    EXPECT_EQ(CurrentScreen, MessageDoneScreen);
+    EXPECT_EQ(card.Read(CardFile), FileImage(RecordBytes()));
+    unit.Press({keys::Push, keys::Exit});
+    EXPECT_EQ(CurrentScreen, RunTimeScreen);
+}
+
 TEST_F(MiscSetupTest, SaveThenRecallRestoresEveryFieldAndSetsTheVersion) {
     // Any byte pattern is a record the card must keep: every field differs from the factory values.
     for (std::size_t i = 0; i < SettingsRecordSize; ++i)
