@@ -239,9 +239,11 @@ void ResetListState(std::uint8_t cursor) {
 
 void DrawMessageTitleBar() { DrawTitleBar("", "MESSAGE"); }
 
+void GoToReturnScreen() { CurrentScreen = ReturnScreen != nullptr ? ReturnScreen : RunTimeScreen; }
+
 void ReturnOnAnyKey() {
     if (KeyEvent == KeyNone) return;
-    CurrentScreen = ReturnScreen != nullptr ? ReturnScreen : RunTimeScreen;
+    GoToReturnScreen();
     KeyEvent = KeyNone;
 }
 

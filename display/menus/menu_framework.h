@@ -94,6 +94,8 @@ void ResetListState(std::uint8_t cursor);
 void MessageDoneScreen();
 // The title bar of a message screen: no group, the title "MESSAGE".
 void DrawMessageTitleBar();
+// CurrentScreen := ReturnScreen, or the run-time screen when none was set.
+void GoToReturnScreen();
 // A message screen's key: any key installs ReturnScreen (the run-time screen when none was set)
 // and is consumed.
 void ReturnOnAnyKey();

@@ -134,7 +134,7 @@ void StoreTableAndReturn() {
         case CalibrateTemperature: MenuCursor = 2; break;
         default: MenuCursor = 1; break;
     }
-    CurrentScreen = ReturnScreen;
+    GoToReturnScreen();
 }
 
 }  // namespace

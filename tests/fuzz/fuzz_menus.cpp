@@ -33,6 +33,7 @@
 #include "display/menus/quick_menus.h"
 #include "display/menus/rpm_setup.h"
 #include "display/menus/runtime_popups.h"
+#include "display/menus/sender_calibration.h"
 #include "display/menus/timers_setup.h"
 #include "display/menus/volts_oat_map_setup.h"
 #include "display/records.h"
@@ -52,9 +53,10 @@ const ScreenHandler KnownScreens[] = {
     GpsSetupScreen,        TimersSetupScreen,   MiscSetupScreen,        Rpm1SetupScreen,
     Rpm2SetupScreen,       EgtSetupScreen,      ChtSetupScreen,         FuelSetupScreen,
     MapSetupScreen,        VoltsSetupScreen,    OatSetupScreen,         AnalogChannelSetupScreen,
-    CurrentSetupScreen,    EcuSetupScreen,      FuelPressureSetupScreen, AircraftRegistrationScreen,
-    InformationScreen,     EnterSerialNumberScreen, InvalidSettingsFileScreen, ViewFlightLogScreen,
-    EraseFlightLogScreen,  NoFilesScreen,
+    CurrentSetupScreen,    EcuSetupScreen,      FuelPressureSetupScreen, CalibrateSenderScreen,
+    ZeroAnalogCurrentScreen, ZeroCurrentScreen, InvalidSettingsFileScreen, AircraftRegistrationScreen,
+    InformationScreen,     EnterSerialNumberScreen, ViewFlightLogScreen, EraseFlightLogScreen,
+    NoFilesScreen,
 };
 
 // Every popup the run-time screen can draw.
@@ -138,7 +140,8 @@ void UseCardOfOwn() {
             std::fclose(file);
         }
     };
-    for (const char* name : {"SDCARD/INFOPAGE/ONE.RLP", "SDCARD/INFOPAGE/two.rlp"}) write(name, picture, sizeof picture);
+    for (const char* name : {"SDCARD/INFOPAGE/ONE.RLP", "SDCARD/INFOPAGE/two.rlp"})
+        write(name, picture, sizeof picture);
     for (const char* name : {"SDCARD/CHECKLST/ONE.ECL", "SDCARD/CHECKLST/TWO.ECL"})
         write(name, checklist, sizeof checklist - 1);
 }

@@ -447,3 +447,19 @@ TEST_F(AnalogSetupTest, AnInputIndexSetToAnythingAddressesOneOfTheFourInputs) {
     unit.Press(keys::Back);
     EXPECT_EQ(MenuCursor, EmsTileAnalogAux2);
 }
+
+TEST_F(AnalogSetupTest, TheBezelReachesOilPressureSetupFromTheRunTimeScreen) {
+    ASSERT_EQ(CurrentScreen, RunTimeScreen);
+    // Quick menu (cursor on EXIT), down to MENU at the bottom, MAIN MENU, EMS SETUP, tile 7.
+    unit.Press({keys::Push, keys::Minus, keys::Push, keys::Plus, keys::Push});
+    ASSERT_EQ(CurrentScreen, EmsSetupScreen);
+    for (int tile = 0; tile < InputTile(1); ++tile) unit.Press(keys::Plus);
+    unit.Press(keys::Push);
+    unit.Frame();
+    EXPECT_EQ(CurrentScreen, AnalogChannelSetupScreen);
+    EXPECT_EQ(AnalogChannelIndex, 1);
+    EXPECT_TRUE(unit.Drew("OIL PRESSURE SETUP"));
+    unit.Press(keys::Back);
+    EXPECT_EQ(CurrentScreen, EmsSetupScreen);
+    EXPECT_EQ(MenuCursor, InputTile(1));
+}
