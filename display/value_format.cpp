@@ -1,5 +1,7 @@
 #include "display/value_format.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "display/settings.h"
@@ -18,4 +20,10 @@ void FormatDecimalValue(char (&out)[ValueTextSize], std::int32_t value, std::uin
         std::snprintf(out, sizeof out, "%.1f", value * 0.1);
     else
         std::snprintf(out, sizeof out, "%.2f", value * 0.01);
+}
+
+DegreesMinutes SplitWholeMinutes(double degrees) {
+    const double magnitude = std::isnan(degrees) ? 0.0 : std::min(std::fabs(degrees), 360.0);
+    const auto minutes = static_cast<std::int32_t>(std::lround(magnitude * 60.0));
+    return {minutes / 60, minutes % 60, degrees < 0};
 }

@@ -12,3 +12,13 @@ void FormatMapValue(char (&out)[ValueTextSize], std::int16_t value);
 // A value with 0, 1 or 2 decimals: "%d", or "%.1f" of value x 0.1, or (any other count) "%.2f" of
 // value x 0.01.
 void FormatDecimalValue(char (&out)[ValueTextSize], std::int32_t value, std::uint8_t decimals);
+
+// An angle split into whole degrees and minutes of its magnitude, rounded to the nearest minute
+// before it is split, so the minutes never read 60 (3.999° is 4°0', not 3°60'). A magnitude beyond
+// 360° is held at 360°; a value that is not a number counts as 0.
+struct DegreesMinutes {
+    std::int32_t degrees;
+    std::int32_t minutes;  // 0..59
+    bool negative;         // west or south
+};
+DegreesMinutes SplitWholeMinutes(double degrees);

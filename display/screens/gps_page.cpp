@@ -13,6 +13,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "display/value_format.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ void FormatSunTimes(Text& out) {
 const char* FormatVariation(Text& out) {
     const TGpsSettings& gps = SettingsRecord.GpsSettings;
     if (GpsFixValid == 1 && gps.VariationMode == 0 && MagneticVariationAvailable()) {
-        const long long minutes = std::llround(std::fabs(MagneticVariation) * 60.0);
-        std::snprintf(out, sizeof out, "%lld\xB0%lld%c", minutes / 60, minutes % 60, MagneticVariation < 0 ? 'W' : 'E');
+        const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
+        std::snprintf(out, sizeof out, "%d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
         return "MAG VAR (AUTO):";
     }
     const int manual = gps.ManualVariation;

@@ -1,4 +1,5 @@
 // The list scroll bar and the value formatters.
+#include <limits>
 #include <string>
 
 #include "display/draw.h"
@@ -76,4 +77,25 @@ TEST(ValueFormat, MapValuesFollowTheMapUnit) {
         FormatMapValue(out, c.value);
         EXPECT_STREQ(out, c.text) << "unit " << int{c.unit} << " value " << c.value;
     }
+}
+
+TEST(ValueFormat, AnglesRoundToWholeMinutesBeforeTheyAreSplit) {
+    struct Case {
+        double degrees;
+        int whole, minutes;
+        bool negative;
+    };
+    const Case cases[] = {
+        {-3.5, 3, 30, true},      {3.999, 4, 0, false},     {3.9916, 3, 59, false}, {-0.004, 0, 0, true},
+        {12.25, 12, 15, false},   {-179.9999, 180, 0, true}, {0.0, 0, 0, false},     {1e300, 360, 0, false},
+        {-1e300, 360, 0, true},
+    };
+    for (const Case& c : cases) {
+        const DegreesMinutes split = SplitWholeMinutes(c.degrees);
+        EXPECT_EQ(split.degrees, c.whole) << c.degrees;
+        EXPECT_EQ(split.minutes, c.minutes) << c.degrees;
+        EXPECT_EQ(split.negative, c.negative) << c.degrees;
+    }
+    const DegreesMinutes nan = SplitWholeMinutes(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(nan.degrees * 60 + nan.minutes, 0);
 }
