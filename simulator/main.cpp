@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QSurfaceFormat>
 
+#include "display/menus/hobbs_screens.h"
 #include "simulator/Pcmain.h"
+#include "simulator/master_code.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Vexlor"));
     FindCardFolder();
+    SetHobbsMasterCode(ReadHobbsMasterCode(HobbsMasterCodePath()));
     try {
         TfrmMain frmMain;
         frmMain.show();

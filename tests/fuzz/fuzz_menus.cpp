@@ -25,6 +25,7 @@
 #include "display/menus/flight_log.h"
 #include "display/menus/fuel_pressure_current_setup.h"
 #include "display/menus/fuel_setup.h"
+#include "display/menus/hobbs_screens.h"
 #include "display/menus/info_browser.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
@@ -34,6 +35,7 @@
 #include "display/menus/rpm_setup.h"
 #include "display/menus/runtime_popups.h"
 #include "display/menus/sender_calibration.h"
+#include "display/menus/tank_setup.h"
 #include "display/menus/timers_setup.h"
 #include "display/menus/volts_oat_map_setup.h"
 #include "display/records.h"
@@ -54,9 +56,12 @@ const ScreenHandler KnownScreens[] = {
     Rpm2SetupScreen,       EgtSetupScreen,      ChtSetupScreen,         FuelSetupScreen,
     MapSetupScreen,        VoltsSetupScreen,    OatSetupScreen,         AnalogChannelSetupScreen,
     CurrentSetupScreen,    EcuSetupScreen,      FuelPressureSetupScreen, CalibrateSenderScreen,
-    ZeroAnalogCurrentScreen, ZeroCurrentScreen, InvalidSettingsFileScreen, AircraftRegistrationScreen,
-    InformationScreen,     EnterSerialNumberScreen, ViewFlightLogScreen, EraseFlightLogScreen,
-    NoFilesScreen,
+    ZeroAnalogCurrentScreen, ZeroCurrentScreen, InvalidSettingsFileScreen,
+    Tank1SetupScreen,      Tank2SetupScreen,    Tank1CalibrateScreen,   Tank2CalibrateScreen,
+    SlopeErrorScreen,      UtcDateTimeScreen,   EnterHobbsCodeScreen,   EnterCurrentCodeScreen,
+    EnterNewCodeScreen,    ConfirmNewCodeScreen, HobbsCodeResultScreen, HobbsTimeScreen,
+    MaintenanceTimerScreen, AircraftRegistrationScreen, InformationScreen, EnterSerialNumberScreen,
+    ViewFlightLogScreen,   EraseFlightLogScreen, NoFilesScreen,
 };
 
 // Every popup the run-time screen can draw.
