@@ -93,3 +93,4 @@ void SaveRecordsHook() { VEXLOR_OBSERVE_HOOK(SaveRecords); }
 void SaveFuelStateHook() { VEXLOR_OBSERVE_HOOK(SaveFuelState); }
 void SaveTimersHook() { VEXLOR_OBSERVE_HOOK(SaveTimers); }
 void FlightRecordHook() { VEXLOR_OBSERVE_HOOK(FlightRecord); }
+void ExportFlightLogHook() { VEXLOR_OBSERVE_HOOK(ExportFlightLog); }

@@ -78,6 +78,7 @@ void SaveRecordsHook();     // store MinMaxRecords
 void SaveFuelStateHook();   // store the fuel totals and remaining fuel of CounterBlock
 void SaveTimersHook();      // store the Hobbs and maintenance timers
 void FlightRecordHook();    // write the closing flight-log record
+void ExportFlightLogHook(); // write the flight log to the card as comma-separated text
 
 #ifdef VEXLOR_TEST_HOOKS
 // Test builds only: told of every hook call, so tests can see which hooks ran in what order.
@@ -91,6 +92,7 @@ enum class DeviceHook : std::uint8_t {
     SaveFuelState,
     SaveTimers,
     FlightRecord,
+    ExportFlightLog,
 };
 using DeviceHookObserver = void (*)(DeviceHook hook);
 extern DeviceHookObserver DeviceHookSpy;

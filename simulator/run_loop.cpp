@@ -13,6 +13,7 @@
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
+#include "display/menus/info_browser.h"
 #include "display/menus/menu_framework.h"
 #include "display/nmea.h"
 #include "display/picture.h"
@@ -54,11 +55,7 @@ void DrawStartScreen1() {
 }
 
 void DrawStartScreen2() {
-    ClearScreen();
-    DrawRect(69, 96, 411, 176, ColourWhite);
-    FillBox(70, 97, 410, 175, ColourRed);
-    DrawString(240, 104, "MAINTENANCE TIMER", 16, AlignCentre, ColourWhite);
-    DrawString(240, 138, "HAS EXPIRED", 16, AlignCentre, ColourWhite);
+    DrawRedMessageBox(69, 411, "MAINTENANCE TIMER", "HAS EXPIRED");
 }
 
 void UnitRunLoop::Start() {
@@ -121,6 +118,7 @@ void UnitRunLoop::FinishStartUp() {
     KeyEvent = 0;
     ClassifyFuelSystem();
     ComputeRpmConstant();
+    ShowRememberedInfoFile();
 
     char label[8];
     const std::uint16_t rpmPosition = host_.SliderPosition(HostSlider::Rpm1);

@@ -1,12 +1,54 @@
 #pragma once
-// The info page's file lists: the quick menu of the info page opens the picture list (INFO PAGES)
-// or the checklist list (CHECKLISTS) of the card over the page.
+// The info page's file lists and what they load. The info page's quick menu opens the list of the
+// card's picture folder (INFO PAGES, "SDCARD\INFOPAGE\", names ending RLP) or checklist folder
+// (CHECKLISTS, "SDCARD\CHECKLST\", names ending ECL) as a popup over the page; a push on a name
+// loads that picture into BackgroundBuffer or that checklist into the checklist store, remembers the
+// choice in the settings and closes the list. The start-up shows the remembered file again.
+//
+// A list holds the folder's regular files whose names end as the folder's files do (in any case),
+// fit a slot whole and name a file of that folder only, in name order. Longer names are left out
+// rather than cut, which would name another file.
+#include <cstddef>
 #include <cstdint>
 
-// 0 the picture folder, 1 the checklist folder; set by the quick menu before OpenInfoFileList.
+// The folder of the list: set by the quick menu before OpenInfoFileList.
 extern std::uint8_t InfoFolderMode;
+enum : std::uint8_t { InfoFolderPictures = 0, InfoFolderChecklists = 1 };
 
-// Opens the list of the folder of InfoFolderMode as a popup over the run-time page.
+extern std::uint16_t InfoFileCount;      // names of the list, counted at opening
+extern std::uint16_t InfoDirEntryCount;  // every entry of the folder, counted at opening
+extern std::uint16_t InfoListPosition;   // the selected name, 0-based in the list
+
+// The visible window of the list: 11 slots, each a name or empty.
+constexpr std::uint8_t InfoListSlots = 11;
+constexpr std::uint8_t InfoNameLength = 19;
+extern char InfoFileNames[InfoListSlots][InfoNameLength + 1];
+
+// "a".."z" as "A".."Z"; every other code as it is.
+char ToUpperAscii(char c);
+
+// Opens the list of the folder of InfoFolderMode as a popup over the run-time page; without a
+// mounted card the card prompt, without a matching name "NO FILES" (both return to the run-time
+// screen and leave the quick menu below as it was).
 void OpenInfoFileList();
-// The list popup, drawn through PopupMenuHandler.
+// Fills the slots for list position `position`: the selected name is on slot `position` while that
+// is 10 or less, on slot 10 beyond. A position at or past the end of the list loads nothing.
+void LoadInfoFileWindow(std::uint16_t position);
+// The list, drawn through PopupMenuHandler.
 void InfoFileListPopup();
+// "NO FILES" / "ON SD CARD"; any key goes back to ReturnScreen.
+void NoFilesScreen();
+
+// A checklist file is read up to this many bytes, as far as its 30 lines need.
+constexpr std::size_t ChecklistMaxFileBytes = 32 * 1024;
+// Reads the checklist file at `path` (a path of the host) into the checklist store. A file that
+// cannot be opened leaves the store as it was and gives false.
+bool LoadChecklistText(const char* path);
+// The checklist store from the bytes of a checklist file: one line per line-feed-ended line, carriage
+// returns ignored, characters after the 60th of a line dropped, at most 30 lines; a last line
+// without a line feed does not count.
+void StoreChecklistText(const std::uint8_t* bytes, std::size_t size);
+
+// Start-up: the info page shows the picture or checklist that the settings remember when the card
+// still holds it, else its default; never what an earlier run left in the buffers.
+void ShowRememberedInfoFile();

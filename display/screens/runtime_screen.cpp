@@ -159,12 +159,16 @@ void SelectPreviousPage() { SelectPage(RunTimePageCount - 1); }
 
 void SelectNextPage() { SelectPage(1); }
 
-void InsertSdCardScreen() {
+void DrawRedMessageBox(std::uint16_t left, std::uint16_t right, const char* upper, const char* lower) {
     ClearScreen();
-    DrawRect(150, 96, 330, 176, ColourWhite);
-    FillBox(151, 97, 329, 175, ColourRed);
-    DrawString(240, 104, "INSERT", 16, AlignCentre, ColourWhite);
-    DrawString(240, 138, "SD CARD", 16, AlignCentre, ColourWhite);
+    DrawRect(left, 96, right, 176, ColourWhite);
+    FillBox(static_cast<std::uint16_t>(left + 1), 97, static_cast<std::uint16_t>(right - 1), 175, ColourRed);
+    DrawString(240, 104, upper, 16, AlignCentre, ColourWhite);
+    DrawString(240, 138, lower, 16, AlignCentre, ColourWhite);
+}
+
+void InsertSdCardScreen() {
+    DrawRedMessageBox(150, 330, "INSERT", "SD CARD");
     if (KeyEvent != KeyNone) {
         // Whoever installs this screen sets the way back; without one it is the run-time screen.
         CurrentScreen = ReturnScreen != nullptr ? ReturnScreen : RunTimeScreen;

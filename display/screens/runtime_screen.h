@@ -42,6 +42,11 @@ void SelectNextPage();
 // "INSERT" / "SD CARD"; any key goes back to ReturnScreen.
 void InsertSdCardScreen();
 
+// The red box of the card prompt and the other two-line messages: a white frame around x =
+// left..right, y = 96..176, filled red, the lines in white, font 16, centred on x = 240 at y = 104
+// and 138. The rest of the frame is cleared first.
+void DrawRedMessageBox(std::uint16_t left, std::uint16_t right, const char* upper, const char* lower);
+
 // Page 4: the loaded picture or checklist, or "INFORMATION" / "DISPLAY" without a card or content.
 void DrawInfoPage();
 // The checklist, scrolled so that the selected line stays visible.

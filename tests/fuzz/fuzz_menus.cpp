@@ -1,12 +1,18 @@
 // Drives the whole menu system with a run of arbitrary keys and slow ticks over an arbitrary settings
 // record, menu state, counters and records: the run-time screen with its quick menus and popups, the
-// tile menus and every screen they open. The sanitizers judge the bounds; the target itself checks
-// that CurrentScreen and PopupMenuHandler always hold a handler of the unit.
+// tile menus and every screen they open, the card's included. The sanitizers judge the bounds; the
+// target itself checks that CurrentScreen and PopupMenuHandler always hold a handler of the unit.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "display/derived_settings.h"
 #include "display/draw.h"
@@ -54,7 +60,8 @@ const ScreenHandler KnownScreens[] = {
     Tank1SetupScreen,      Tank2SetupScreen,    Tank1CalibrateScreen,   Tank2CalibrateScreen,
     SlopeErrorScreen,      UtcDateTimeScreen,   EnterHobbsCodeScreen,   EnterCurrentCodeScreen,
     EnterNewCodeScreen,    ConfirmNewCodeScreen, HobbsCodeResultScreen, HobbsTimeScreen,
-    MaintenanceTimerScreen,
+    MaintenanceTimerScreen, AircraftRegistrationScreen, InformationScreen, EnterSerialNumberScreen,
+    ViewFlightLogScreen,   EraseFlightLogScreen, NoFilesScreen,
 };
 
 // Every popup the run-time screen can draw.
@@ -77,6 +84,8 @@ struct MenuState {
     std::uint8_t editDigits[EditDigitCount];
     std::uint8_t timerRunning, timerCountsUp, leanModeOn, cruiseModeOn, flightInProgress, gpsFixValid;
     std::uint8_t fuelSystemCode, magCheckSeconds, sdCard;
+    std::uint8_t infoFolderMode, infoKeyCount;
+    std::uint16_t infoListPosition, infoFileCount, flightLogViewRow;
     std::uint32_t timerValue, timerPreset;
     std::int16_t fuelLevel1, fuelLevel2;
     std::int16_t tempChannel[TemperatureChannelCount];
@@ -107,6 +116,11 @@ void Apply(const MenuState& in) {
     FuelSystemCode = in.fuelSystemCode;
     MagCheckSeconds = in.magCheckSeconds;
     SdCardPresent = SdCardMounted = in.sdCard & 1;
+    InfoFolderMode = in.infoFolderMode;
+    InfoKeyCount = in.infoKeyCount;
+    InfoListPosition = in.infoListPosition;
+    InfoFileCount = in.infoFileCount;
+    FlightLogViewRow = in.flightLogViewRow;
     TimerValue = in.timerValue;
     TimerPreset = in.timerPreset;
     FuelLevel1 = in.fuelLevel1;
@@ -114,6 +128,27 @@ void Apply(const MenuState& in) {
     std::memcpy(TempChannel, in.tempChannel, sizeof TempChannel);
     CounterBlock = in.counters;
     MinMaxRecords = in.records;
+}
+
+// The card's screens save and recall the settings and list and read pictures and checklists: they
+// work in a card folder of the target's own, with two of each, removed at the end.
+void UseCardOfOwn() {
+    static char folder[] = "/tmp/fuzz_menus_card_XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) __builtin_trap();
+    std::atexit([] { std::filesystem::remove_all(folder); });
+    const std::uint8_t picture[] = {2, 0, 2, 0, 0x84, ColourWhite};
+    const char checklist[] = "FUEL ON\r\nMAGS BOTH\n";
+    for (const char* folderName : {"SDCARD", "SDCARD/INFOPAGE", "SDCARD/CHECKLST"}) mkdir(folderName, 0700);
+    const auto write = [](const char* path, const void* bytes, std::size_t size) {
+        if (std::FILE* file = std::fopen(path, "wb")) {
+            std::fwrite(bytes, 1, size, file);
+            std::fclose(file);
+        }
+    };
+    for (const char* name : {"SDCARD/INFOPAGE/ONE.RLP", "SDCARD/INFOPAGE/two.rlp"})
+        write(name, picture, sizeof picture);
+    for (const char* name : {"SDCARD/CHECKLST/ONE.ECL", "SDCARD/CHECKLST/TWO.ECL"})
+        write(name, checklist, sizeof checklist - 1);
 }
 
 // Links up, as the run loop's frames keep them: the lost-link crosses over gauges at arbitrary places
@@ -138,6 +173,7 @@ struct UnitImage {
 // So short inputs already move through a usual unit, and longer ones reach any settings record.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const TSettingsRecord factory = [] {
+        UseCardOfOwn();
         InitTrigTables();
         LoadFactoryDefaults();
         return SettingsRecord;

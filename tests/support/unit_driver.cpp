@@ -1,13 +1,17 @@
 #include "tests/support/unit_driver.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "display/fuel.h"
 #include "display/gauges/magneto_check.h"
 #include "display/inputs.h"
 #include "display/menus/analog_records.h"
+#include "display/menus/flight_log.h"
+#include "display/menus/info_browser.h"
 #include "display/menus/menu_framework.h"
+#include "display/menus/misc_setup.h"
 #include "display/records.h"
 #include "display/screens/runtime_screen.h"
 #include "display/unit_state.h"
@@ -24,6 +28,16 @@ void ResetUnitState() {
     std::fill(std::begin(EditDigits), std::end(EditDigits), std::uint8_t{0});
     CodeScratch = 0;
     SelectAnalogInput(0);
+    InfoKeyCount = 0;
+    FlightLogViewRow = 0;
+    InfoFolderMode = InfoFolderPictures;
+    InfoFileCount = 0;
+    InfoDirEntryCount = 0;
+    InfoListPosition = 0;
+    std::memset(InfoFileNames, 0, sizeof InfoFileNames);
+    std::memset(ChecklistLines, 0, sizeof ChecklistLines);
+    ChecklistLineCount = 0;
+    ChecklistSelectedLine = 0;
 
     KeyEvent = KeyNone;
     ReturnScreen = nullptr;

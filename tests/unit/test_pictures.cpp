@@ -295,25 +295,33 @@ TEST_F(PictureFileTest, PacketsCrossingBlockEndsDecodeWhole) {
     EXPECT_EQ(Background(0, Height), Untouched);
 }
 
-// The start picture on the card covers the whole screen and leaves the corners of the bottom rows
-// black for the registration, serial number and version that the start screen writes there.
-TEST_F(PictureFileTest, StartPictureCoversTheScreen) {
-    const std::string path = VEXLOR_SOURCE_DIR "/SDCARD/SPLASH.RLP";
+// A picture of the project's card: a whole picture of the screen's size, every row complete, that
+// the loader decodes into the background as the packets say.
+void ExpectWholeScreenPicture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const PacketWalk walk = WalkPackets(file.data(), file.size());
     ASSERT_EQ(walk.fault, "");
     ASSERT_EQ(walk.width, ScreenWidth);
     ASSERT_EQ(walk.height, ScreenHeight);
-
     LoadBackgroundImage(0, 0, path.c_str());
     ASSERT_EQ(0, std::memcmp(BackgroundBuffer, walk.pixels.data(), FrameBufferSize));
+}
+
+// The start picture covers the whole screen and leaves the corners of the bottom rows black for the
+// registration, serial number and version that the start screen writes there.
+TEST_F(PictureFileTest, StartPictureCoversTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeScreenPicture(VEXLOR_SOURCE_DIR "/SDCARD/SPLASH.RLP"));
     for (unsigned y = 235; y < ScreenHeight; ++y)
         for (unsigned x : {0u, 100u, 160u, 320u, 400u, 479u})
             EXPECT_EQ(Background(x, y), ColourBlack) << x << ", " << y;
 
     RestoreBackground();
     testsupport::SaveScreen("start_picture");
+}
+
+TEST_F(PictureFileTest, SampleInfoPageCoversTheScreen) {
+    ExpectWholeScreenPicture(VEXLOR_SOURCE_DIR "/SDCARD/INFOPAGE/VSPEEDS.RLP");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "tests/support/card_folder.h"
 #include "tests/support/unit_driver.h"
 
 using namespace testsupport;
@@ -119,6 +120,8 @@ TEST_F(QuickMenuTest, PagesOneToThreeAndTheInfoPageHaveTheirOwnMenus) {
         if (page == PageEcuStatus) SaveScreen("quick_menu_short");
         unit.Press(keys::Push);
     }
+    const CardFolder card;  // a card with one picture, for the list to show
+    card.Write("INFOPAGE/PAGE.RLP", Bytes{1, 0, 1, 0, 0x81, ColourWhite});
     Open(PageInfo);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"MENU", "BACKLIGHT", "CHECKLISTS", "INFO PAGES", "EXIT"}));
     SaveScreen("quick_menu_info");

@@ -161,6 +161,7 @@ TEST(DeviceHooks, EachHookReportsItself) {
         {SaveFuelStateHook, DeviceHook::SaveFuelState},
         {SaveTimersHook, DeviceHook::SaveTimers},
         {FlightRecordHook, DeviceHook::FlightRecord},
+        {ExportFlightLogHook, DeviceHook::ExportFlightLog},
     };
     testsupport::DeviceHookRecorder recorder;
     std::vector<DeviceHook> expected;

@@ -2,7 +2,6 @@
 // and failed writes leaving the old file as it was. Every test works in a folder of its own.
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include "display/derived_settings.h"
 #include "display/settings_file.h"
+#include "tests/support/card_folder.h"
 #include "tests/support/unit_test_support.h"
 
 namespace {
@@ -278,33 +276,12 @@ TEST_P(FailedWriteTest, ReportsFailureAndLeavesTheOldFileAsItWas) {
     EXPECT_EQ(FolderEntries(), entriesBefore);  // nothing added, nothing removed
 }
 
-// Writes past this many bytes fail with EFBIG instead of raising SIGXFSZ: a disk that fills up
-// in the middle of the write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
-
 TEST_F(SettingsFileTest, WriteCutShortLeavesTheOldFileAsItWas) {
     ASSERT_TRUE(Save());
     const Bytes old = ReadAll(file);
     SettingsRecord.MiscSettings.Backlight = 3;
     {
-        FileSizeLimit limit(1000);
+        testsupport::FileSizeLimit limit(1000);
         EXPECT_FALSE(Save());
     }
     EXPECT_EQ(ReadAll(file), old);

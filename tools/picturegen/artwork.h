@@ -20,6 +20,8 @@ const std::vector<BuiltInPicture>& BuiltInPictures();
 
 // The unit's start picture on the card, 480 x 272, drawn like the built-in pictures.
 void DrawStartPicture(QPainter& painter);
+// The sample info page on the card, 480 x 272.
+void DrawInfoPicture(QPainter& painter);
 
 // The simulator's bezel (550 x 477) and "UL Power" tab picture (433 x 137).
 QImage DrawBezel();

@@ -1,6 +1,7 @@
 // picturegen: draws every picture of the project and writes it into the source tree: the unit's
-// built-in pictures (display/pictures/*.cpp), its start picture (SDCARD/SPLASH.RLP) and the JPEGs of
-// the simulator and viewer windows. Regenerate everything from the top of the tree with
+// built-in pictures (display/pictures/*.cpp), its start picture (SDCARD/SPLASH.RLP), the sample info
+// page (SDCARD/INFOPAGE/VSPEEDS.RLP) and the JPEGs of the simulator and viewer windows. Regenerate
+// everything from the top of the tree with
 //
 //   cmake -S . -B build-tools -G Ninja -DVEXLOR_BUILD_TOOLS=ON -DVEXLOR_BUILD_TESTS=OFF &&
 //     cmake --build build-tools --target regenerate_pictures
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     }
     WriteCardPicture(root + "SDCARD/SPLASH.RLP",
                      EncodeRle(RenderPalettePicture(ScreenWidth, ScreenHeight, DrawStartPicture)));
+    WriteCardPicture(root + "SDCARD/INFOPAGE/VSPEEDS.RLP",
+                     EncodeRle(RenderPalettePicture(ScreenWidth, ScreenHeight, DrawInfoPicture)));
     WriteJpeg(root + "simulator/resources/bezel.jpg", DrawBezel());
     WriteJpeg(root + "simulator/resources/ulpower.jpg", DrawEcuBanner());
     WriteJpeg(root + "viewer/resources/splash.jpg", DrawViewerSplash());

@@ -1,0 +1,53 @@
+// Arbitrary bytes as a checklist file: the reader must keep at most 30 whole lines of at most 60
+// characters, each terminated, exactly as a plain reading of the text gives them and with nothing of
+// an earlier checklist left, and the info page must draw any such checklist with any line selected.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "display/draw.h"
+#include "display/menus/info_browser.h"
+#include "display/screens/runtime_screen.h"
+
+namespace {
+
+std::uint8_t Frame[FrameBufferSize];
+
+// The lines as a plain reading gives them: split at line feeds, carriage returns removed, cut to 60
+// characters; only lines ended by a line feed count, 30 at most.
+struct ExpectedLines {
+    char lines[ChecklistMaxLines][ChecklistLineLength + 1] = {};
+    std::size_t count = 0;
+};
+
+ExpectedLines ReadPlainly(const std::uint8_t* data, std::size_t size) {
+    ExpectedLines expected;
+    std::size_t start = 0;
+    for (std::size_t end = 0; end < size && expected.count < ChecklistMaxLines; ++end) {
+        if (data[end] != '\n') continue;
+        std::size_t length = 0;
+        for (std::size_t i = start; i < end; ++i)
+            if (data[i] != '\r' && length < ChecklistLineLength)
+                expected.lines[expected.count][length++] = static_cast<char>(data[i]);
+        ++expected.count;
+        start = end + 1;
+    }
+    return expected;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FrameBuffer = Frame;
+    std::memset(ChecklistLines, 0x5A, sizeof ChecklistLines);  // what an earlier checklist left
+    StoreChecklistText(data, size);
+
+    // Line by line as a plain reading gives them, every line terminated, nothing after the last.
+    const ExpectedLines expected = ReadPlainly(data, size);
+    if (ChecklistLineCount != expected.count) __builtin_trap();
+    if (std::memcmp(ChecklistLines, expected.lines, sizeof ChecklistLines) != 0) __builtin_trap();
+
+    ChecklistSelectedLine = size > 0 ? data[0] : 0;
+    DrawInfoText();
+    return 0;
+}

@@ -1,0 +1,479 @@
+// The info page's file lists over a card folder of the test's own: which names are listed and in
+// what order, the scrolling window, loading a picture or a checklist, the messages without files or
+// card, the checklist reader, and the remembered file at start-up.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "display/draw.h"
+#include "display/menus/info_browser.h"
+#include "display/menus/menu_framework.h"
+#include "display/records.h"
+#include "display/screens/runtime_screen.h"
+#include "display/settings.h"
+#include "display/text.h"
+#include "display/unit_state.h"
+#include "simulator/host_controls.h"
+#include "tests/support/card_folder.h"
+#include "tests/support/unit_driver.h"
+
+using namespace testsupport;
+
+namespace {
+
+// A picture 4 x 2: a run of four white pixels, then 5, 6 and a run of two 7s.
+const Bytes SmallPicture = {4, 0, 2, 0, 0x84, 0x0F, 0x02, 0x05, 0x06, 0x82, 0x07};
+
+std::string Checklist(int lines) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += "ITEM " + std::to_string(i) + "\n";
+    return text;
+}
+
+// A popup of the test's own in the quick menu's place, to see that messages leave it installed.
+int quickMenuFrames = 0;
+void SomeQuickMenu() {
+    ++quickMenuFrames;
+    KeyEvent = KeyNone;
+}
+
+class InfoBrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunTimePage = PageInfo;
+        unit.Frame();
+    }
+
+    // The list of a folder opened the way the info page's quick menu opens it, one frame drawn.
+    void OpenList(std::uint8_t folder) {
+        PopupMenuHandler = SomeQuickMenu;
+        PopupMenuSeconds = 6;
+        InfoFolderMode = folder;
+        OpenInfoFileList();
+        unit.Frame();
+    }
+
+    static std::vector<std::string> Slots() {
+        std::vector<std::string> names;
+        for (const auto& slot : InfoFileNames) names.emplace_back(slot);
+        return names;
+    }
+
+    // The names drawn in the list, top to bottom, and the one drawn in red.
+    std::vector<std::string> DrawnNames(std::string* red = nullptr) const {
+        std::vector<std::string> names;
+        for (const DrawnText& t : unit.Texts()) {
+            if (t.x != 150 || t.y < 50 || t.y > 230) continue;
+            EXPECT_EQ((t.y - 50) % 18, 0) << t.text;
+            names.push_back(t.text);
+            if (red != nullptr && t.colour == ColourRed) *red = t.text;
+        }
+        return names;
+    }
+
+    static std::vector<std::string> Range(const std::vector<std::string>& all, std::size_t first, std::size_t count) {
+        const auto begin = all.begin() + static_cast<std::ptrdiff_t>(first);
+        return {begin, begin + static_cast<std::ptrdiff_t>(count)};
+    }
+
+    CardFolder card;  // first: the unit's working folder
+    UnitDriver unit;
+};
+
+TEST_F(InfoBrowserTest, TwentyFiveNamesScrollWithTheRedRowStoppingOnTheLastSlot) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 25; ++i) names.push_back("PAGE" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".RLP");
+    std::vector<std::string> shuffled = names;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    for (const std::string& name : shuffled) card.Write("INFOPAGE/" + name, SmallPicture);
+
+    OpenList(InfoFolderPictures);
+    ASSERT_EQ(PopupMenuHandler, InfoFileListPopup);
+    EXPECT_EQ(InfoFileCount, 25);
+    std::string red;
+    EXPECT_EQ(DrawnNames(&red), Range(names, 0, 11)) << "in name order, whatever the folder's order";
+    EXPECT_EQ(red, "PAGE01.RLP");
+    EXPECT_TRUE(unit.Drew("INFO PAGES"));
+    EXPECT_EQ(PopupMenuSeconds, 10) << "the list does not time out";
+    SaveScreen("info_pages_list");
+
+    for (int i = 0; i < 11; ++i) unit.Press(keys::Plus);  // to the 12th name
+    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(11, 10));
+    unit.Frame();
+    EXPECT_EQ(DrawnNames(&red), Range(names, 1, 11));
+    EXPECT_EQ(red, "PAGE12.RLP");
+    SaveScreen("info_pages_list_scrolled");
+
+    unit.Press(keys::Minus);  // the 11th: still on the last slot
+    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(10, 10));
+    unit.Press(keys::Minus);  // the 10th: the red row moves up
+    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(9, 9));
+    unit.Frame();
+    EXPECT_EQ(DrawnNames(&red), Range(names, 0, 11));
+    EXPECT_EQ(red, "PAGE10.RLP");
+
+    for (int i = 0; i < 40; ++i) unit.Press(keys::Plus);
+    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(24, 10))
+        << "key 7 on the last name does nothing";
+    EXPECT_EQ(Slots(), Range(names, 14, 11));
+    for (int i = 0; i < 40; ++i) unit.Press(keys::Minus);
+    EXPECT_EQ(std::make_tuple(InfoListPosition, MenuCursor), std::make_tuple(0, 0))
+        << "key 8 on the first does nothing";
+    EXPECT_EQ(Slots(), Range(names, 0, 11));
+
+    unit.Press(keys::Exit);
+    EXPECT_EQ(PopupMenuSeconds, 0);
+    EXPECT_EQ(CurrentScreen, RunTimeScreen);
+    EXPECT_EQ(RunTimePage, PageInfo) << "the key went to the list, not the page";
+    EXPECT_EQ(InfoViewerMode, 0) << "EXIT loads nothing";
+}
+
+TEST_F(InfoBrowserTest, OnlyRegularFilesWhoseWholeNameFitsAndEndsRightAreListed) {
+    for (const char* name : {"c.Rlp", "A.RLP", "b.rlp", "readme.txt", "x.rl", "RLP", "PAGE.RLP.txt", "a\\..\\b.RLP",
+                             "NINETEEN_CHARS1.RLP", "TWENTY_CHARACTER.RLP", "TWENTY_FIVE_CHARACTERS.RLP"})
+        card.Write(std::string("INFOPAGE/") + name, SmallPicture);
+    std::filesystem::create_directories(card.Card("INFOPAGE/SUBFOLDER"));
+    std::filesystem::create_directories(card.Card("INFOPAGE/FOLDER.RLP"));
+    card.Write("CHECKLST/LIST.ECL", Checklist(2));  // another folder's file
+
+    OpenList(InfoFolderPictures);
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"A.RLP", "b.rlp", "c.Rlp", "NINETEEN_CHARS1.RLP", "RLP", "", "", "",
+                                                 "", "", ""}));
+    EXPECT_EQ(InfoFileCount, 5);
+    EXPECT_EQ(InfoDirEntryCount, 13) << "every entry counts, listed or not";
+    unit.Press(keys::Plus);
+    EXPECT_EQ(InfoListPosition, 1);
+}
+
+TEST_F(InfoBrowserTest, AWindowPastTheEndOfTheListLoadsNothing) {
+    for (const char* name : {"ONE.ECL", "TWO.ECL"}) card.Write(std::string("CHECKLST/") + name, Checklist(1));
+    OpenList(InfoFolderChecklists);
+    EXPECT_TRUE(unit.Drew("CHECKLISTS"));
+    const auto before = Slots();
+    card.Write("CHECKLST/THREE.ECL", Checklist(1));
+    LoadInfoFileWindow(2);
+    EXPECT_EQ(Slots(), before);
+    LoadInfoFileWindow(1);
+    EXPECT_EQ(Slots()[0], "ONE.ECL") << "a valid position reads the folder again";
+}
+
+TEST_F(InfoBrowserTest, APushLoadsThePictureRemembersItAndThePageShowsIt) {
+    card.Write("INFOPAGE/first.rlp", SmallPicture);
+    card.Write("INFOPAGE/SECOND.RLP", Bytes{1, 0, 1, 0, 0x81, 0xF9});
+    std::memset(BackgroundBuffer, 33, FrameBufferSize);  // what an earlier picture left
+    OpenList(InfoFolderPictures);
+    DeviceHookRecorder hooks;
+    unit.Press(keys::Push);
+    EXPECT_EQ(PopupMenuSeconds, 0) << "the list closes";
+    EXPECT_EQ(InfoViewerMode, 1);
+    EXPECT_EQ(SettingsRecord.MiscSettings.InfoViewerLastMode, 1);
+    EXPECT_STREQ(FieldText(SettingsRecord.MiscSettings.InfoLastPath).data(), "SDCARD\\INFOPAGE\\first.rlp");
+    EXPECT_EQ(hooks.Calls(), std::vector<DeviceHook>{DeviceHook::SaveSettings});
+    EXPECT_EQ(BackgroundBuffer[0], ColourWhite);
+    EXPECT_EQ(BackgroundBuffer[3 + 480], 7);
+    EXPECT_EQ(BackgroundBuffer[4], 0) << "the picture replaced the earlier one whole";
+
+    unit.Frame();
+    EXPECT_EQ(PixelAt(0, 0), ColourWhite);
+    EXPECT_EQ(PixelAt(1, 1), 6);
+    EXPECT_EQ(CountPixels(0), FrameBufferSize - 8);
+
+    OpenList(InfoFolderPictures);
+    unit.Press({keys::Plus, keys::Push});
+    EXPECT_STREQ(FieldText(SettingsRecord.MiscSettings.InfoLastPath).data(), "SDCARD\\INFOPAGE\\SECOND.RLP");
+    unit.Frame();
+    EXPECT_EQ(PixelAt(0, 0), ColourYellow);
+    EXPECT_EQ(PixelAt(1, 0), ColourBlack);
+}
+
+TEST_F(InfoBrowserTest, APushLoadsTheChecklistFromTheTopAndThePageShowsIt) {
+    std::string text;
+    for (int i = 1; i <= 35; ++i) {
+        if (i == 2)
+            text += std::string(70, 'L') + "\n";
+        else if (i == 3)
+            text += "ABC\r\n";
+        else
+            text += "STEP " + std::to_string(i) + "\n";
+    }
+    card.Write("CHECKLST/LONG.ECL", text);
+    ChecklistSelectedLine = 20;
+    OpenList(InfoFolderChecklists);
+    unit.Press(keys::Push);
+    EXPECT_EQ(InfoViewerMode, 2);
+    EXPECT_EQ(SettingsRecord.MiscSettings.InfoViewerLastMode, 2);
+    EXPECT_STREQ(FieldText(SettingsRecord.MiscSettings.InfoLastPath).data(), "SDCARD\\CHECKLST\\LONG.ECL");
+    EXPECT_EQ(ChecklistLineCount, 30);
+    EXPECT_EQ(ChecklistSelectedLine, 0);
+    EXPECT_EQ(std::string(ChecklistLines[1]), std::string(60, 'L'));
+    EXPECT_STREQ(ChecklistLines[2], "ABC");
+    EXPECT_STREQ(ChecklistLines[29], "STEP 30");
+
+    unit.Frame();
+    const std::vector<std::string> firstLine = unit.TextsIn({0, 0, 479, 0});
+    EXPECT_EQ(std::string(firstLine.begin()->c_str()), "S") << "drawn character by character";
+    unit.Press(keys::Plus);
+    EXPECT_EQ(ChecklistSelectedLine, 1);
+}
+
+TEST_F(InfoBrowserTest, AFileGoneBeforeThePushLeavesWhatThePartSays) {
+    card.Write("CHECKLST/A.ECL", Checklist(3));
+    card.Write("CHECKLST/B.ECL", Checklist(5));
+    OpenList(InfoFolderChecklists);
+    unit.Press(keys::Push);
+    ASSERT_EQ(ChecklistLineCount, 3);
+
+    OpenList(InfoFolderChecklists);
+    unit.Press(keys::Plus);
+    std::filesystem::remove(card.Card("CHECKLST/B.ECL"));
+    unit.Press(keys::Push);
+    EXPECT_EQ(ChecklistLineCount, 3) << "a checklist that cannot be read keeps the one before";
+    EXPECT_EQ(InfoViewerMode, 2);
+
+    card.Write("INFOPAGE/GONE.RLP", SmallPicture);
+    OpenList(InfoFolderPictures);
+    std::filesystem::remove(card.Card("INFOPAGE/GONE.RLP"));
+    std::memset(BackgroundBuffer, 33, FrameBufferSize);
+    unit.Press(keys::Push);
+    EXPECT_EQ(InfoViewerMode, 1);
+    EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0), std::ptrdiff_t{FrameBufferSize})
+        << "a picture that cannot be read leaves the background black";
+}
+
+TEST_F(InfoBrowserTest, APushOnASlotEmptiedSinceTheListWasReadDoesNothing) {
+    for (const char* name : {"A.ECL", "B.ECL", "C.ECL"}) card.Write(std::string("CHECKLST/") + name, Checklist(1));
+    OpenList(InfoFolderChecklists);
+    std::filesystem::remove(card.Card("CHECKLST/B.ECL"));
+    std::filesystem::remove(card.Card("CHECKLST/C.ECL"));
+    unit.Press(keys::Plus);  // reads the folder again: one name left
+    ASSERT_EQ(MenuCursor, 1);
+    ASSERT_EQ(Slots()[1], "");
+    unit.Press(keys::Push);
+    EXPECT_EQ(PopupMenuSeconds, 10) << "the list stays open";
+    EXPECT_EQ(InfoViewerMode, 0);
+    EXPECT_EQ(SettingsRecord.MiscSettings.InfoViewerLastMode, 0);
+}
+
+// Without a name to list, or without the card, a message; the quick menu below stays installed with
+// the time it had left, so it shows again once the message is dismissed.
+TEST_F(InfoBrowserTest, EmptyOrMissingFoldersShowNoFilesAndNoCardTheCardPrompt) {
+    std::filesystem::create_directories(card.Card("INFOPAGE"));
+    card.Write("CHECKLST/notes.txt", "not a checklist\n");
+    const struct {
+        const char* what;
+        std::uint8_t folder;
+        bool cardIn;
+        ScreenHandler message;
+        const char* text;
+    } cases[] = {
+        {"empty folder", InfoFolderPictures, true, NoFilesScreen, "NO FILES"},
+        {"no matching name", InfoFolderChecklists, true, NoFilesScreen, "ON SD CARD"},
+        {"no card", InfoFolderChecklists, false, InsertSdCardScreen, "INSERT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.cardIn)
+            unit.host.ticked.insert(HostCheckBox::SdCardMounted);
+        else
+            unit.host.ticked.erase(HostCheckBox::SdCardMounted);
+        unit.Frame();
+        OpenList(c.folder);
+        EXPECT_EQ(CurrentScreen, c.message);
+        EXPECT_TRUE(unit.Drew(c.text));
+        EXPECT_EQ(PopupMenuHandler, SomeQuickMenu);
+        EXPECT_EQ(PopupMenuSeconds, 6);
+        quickMenuFrames = 0;
+        unit.Press(keys::Push);
+        EXPECT_EQ(CurrentScreen, RunTimeScreen);
+        unit.Frame();
+        EXPECT_EQ(quickMenuFrames, 1) << "the quick menu shows again";
+    }
+    unit.host.ticked.insert(HostCheckBox::SdCardMounted);
+    unit.Frame();
+    OpenList(InfoFolderPictures);
+    EXPECT_EQ(PixelAt(140, 96), ColourWhite);
+    EXPECT_EQ(PixelAt(141, 97), ColourRed);
+    EXPECT_EQ(PixelAt(139, 96), ColourBlack);
+    SaveScreen("no_files");
+    unit.Press(keys::Push);
+
+    std::filesystem::remove_all(card.Card());
+    OpenList(InfoFolderChecklists);
+    EXPECT_EQ(CurrentScreen, NoFilesScreen) << "the card folder itself missing";
+}
+
+// From the main page by keys alone: soft key 1 to the info page, its quick menu, INFO PAGES, a name.
+TEST_F(InfoBrowserTest, ReachedByKeysFromTheMainPageAPictureIsChosenAndShown) {
+    card.Write("INFOPAGE/PAGE.RLP", SmallPicture);
+    RunTimePage = PageMain;
+    unit.Press(keys::Exit);  // soft key 1: the page before the main page
+    ASSERT_EQ(RunTimePage, PageInfo);
+    unit.Press({keys::Push, keys::Plus, keys::Push});  // the quick menu, INFO PAGES
+    ASSERT_EQ(PopupMenuHandler, InfoFileListPopup);
+    unit.Press(keys::Push);
+    EXPECT_EQ(InfoViewerMode, 1);
+    unit.Frame();
+    EXPECT_EQ(PixelAt(0, 0), ColourWhite);
+    EXPECT_EQ(PixelAt(3, 1), 7);
+}
+
+// The samples on the project's card, browsed and shown as a new user sees them.
+TEST_F(InfoBrowserTest, TheCardsSamplePictureAndChecklistShowOnTheInfoPage) {
+    const std::filesystem::path samples = VEXLOR_SOURCE_DIR "/SDCARD";
+    std::filesystem::copy(samples / "INFOPAGE", card.Card("INFOPAGE"));
+    std::filesystem::copy(samples / "CHECKLST", card.Card("CHECKLST"));
+
+    OpenList(InfoFolderPictures);
+    EXPECT_EQ(DrawnNames(), std::vector<std::string>{"VSPEEDS.RLP"});
+    unit.Press(keys::Push);
+    unit.Frame();
+    EXPECT_GT(CountPixels(ColourGreen), 500) << "the green arc";
+    EXPECT_GT(CountPixels(ColourWhite), 2000);
+    SaveScreen("info_page_sample_picture");
+
+    OpenList(InfoFolderChecklists);
+    EXPECT_EQ(DrawnNames(), std::vector<std::string>{"TAKEOFF.ECL"});
+    SaveScreen("checklists_list");
+    unit.Press(keys::Push);
+    const Bytes text = card.Read("CHECKLST/TAKEOFF.ECL");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "the last line is whole";
+    EXPECT_EQ(ChecklistLineCount, std::count(text.begin(), text.end(), '\n'));
+    EXPECT_LE(ChecklistLineCount, ChecklistMaxLines);
+    EXPECT_STREQ(ChecklistLines[0], "BEFORE TAKE-OFF");
+    unit.Press({keys::Plus, keys::Plus});
+    unit.Frame();
+    std::size_t characters = 0;
+    for (int line = 0; line < ChecklistLineCount; ++line) characters += std::strlen(ChecklistLines[line]);
+    EXPECT_EQ(unit.Texts().size(), characters) << "every line shows whole on the page";
+    SaveScreen("info_page_sample_checklist");
+}
+
+// The start-up shows the file the settings remember. Every On loads the factory settings, which
+// remember nothing; the settings here are changed while the start screens show, as a configuration
+// loaded then changes them.
+class RememberedFileTest : public InfoBrowserTest {
+protected:
+    void OnRemembering(std::uint8_t mode, const char* path) {
+        unit.Loop().Start();
+        ASSERT_EQ(unit.Loop().State(), RunState::StartScreen1);
+        SettingsRecord.MiscSettings.InfoViewerLastMode = mode;
+        std::snprintf(SettingsRecord.MiscSettings.InfoLastPath, sizeof SettingsRecord.MiscSettings.InfoLastPath, "%s",
+                      path);
+        while (unit.Loop().State() != RunState::Running) {
+            KeyEvent = KeyNone;
+            PressKey(KeySoft1);
+            unit.Loop().Step();
+        }
+        RunTimePage = PageInfo;
+        unit.Frame();
+    }
+    bool ShowsDefault() const { return unit.Drew("INFORMATION") && unit.Drew("DISPLAY"); }
+};
+
+TEST_F(RememberedFileTest, ARememberedChecklistOrPictureShowsAgainAfterOn) {
+    card.Write("CHECKLST/PREFLT.ECL", Checklist(4));
+    OnRemembering(2, "SDCARD\\CHECKLST\\PREFLT.ECL");
+    EXPECT_EQ(InfoViewerMode, 2);
+    EXPECT_EQ(ChecklistLineCount, 4);
+    EXPECT_TRUE(unit.Drew("I")) << "the checklist's first letter";
+    EXPECT_FALSE(ShowsDefault());
+
+    card.Write("INFOPAGE/ENGINE.rlp", SmallPicture);
+    OnRemembering(1, "SDCARD\\INFOPAGE\\ENGINE.rlp");
+    EXPECT_EQ(InfoViewerMode, 1);
+    EXPECT_EQ(PixelAt(0, 0), ColourWhite);
+    EXPECT_EQ(PixelAt(2, 1), 7);
+}
+
+TEST_F(RememberedFileTest, WithoutItsFileTheInfoPageShowsItsDefaultNeverWhatWasLeft) {
+    card.Write("INFOPAGE/A.RLP", SmallPicture);
+    OpenList(InfoFolderPictures);
+    unit.Press(keys::Push);
+    ASSERT_EQ(InfoViewerMode, 1);
+
+    unit.On();  // factory settings: nothing remembered
+    RunTimePage = PageInfo;
+    unit.Frame();
+    EXPECT_EQ(InfoViewerMode, 0);
+    EXPECT_TRUE(ShowsDefault());
+
+    card.Write("CHECKLST/X.RLP", SmallPicture);
+    card.Write("CHECKLST/A.ECL", Checklist(3));
+    const struct {
+        const char* what;
+        std::uint8_t mode;
+        const char* path;
+    } cases[] = {
+        {"a file gone from the card", 1, "SDCARD\\INFOPAGE\\GONE.RLP"},
+        {"a path out of the folder", 1, "SDCARD\\INFOPAGE\\..\\CHECKLST\\X.RLP"},
+        {"the other folder", 1, "SDCARD\\CHECKLST\\X.RLP"},
+        {"the other mode's ending", 2, "SDCARD\\CHECKLST\\X.RLP"},
+        {"an unknown mode", 3, "SDCARD\\INFOPAGE\\A.RLP"},
+        {"a name longer than the list shows", 1, "SDCARD\\INFOPAGE\\TWENTY_CHARACTER.RLP"},
+    };
+    card.Write("INFOPAGE/TWENTY_CHARACTER.RLP", SmallPicture);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InfoViewerMode = 1;  // what the earlier run showed
+        OnRemembering(c.mode, c.path);
+        EXPECT_EQ(InfoViewerMode, 0);
+        EXPECT_TRUE(ShowsDefault());
+    }
+}
+
+TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"line feeds", "ONE\nTWO\n", {"ONE", "TWO"}},
+        {"carriage returns ignored", "ONE\r\nT\rWO\r\n", {"ONE", "TWO"}},
+        {"no final line feed", "ONE\nTWO\nTHREE", {"ONE", "TWO"}},
+        {"empty lines count", "\n\nX\n", {"", "", "X"}},
+        {"a long line cut", std::string(70, 'A') + "\nB\n", {std::string(60, 'A'), "B"}},
+        {"nothing", "", {}},
+        {"exactly sixty", std::string(60, 'Z') + "\n", {std::string(60, 'Z')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(ChecklistLines, '#', sizeof ChecklistLines);  // what an earlier checklist left
+        StoreChecklistText(reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size());
+        ASSERT_EQ(ChecklistLineCount, c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(std::string(ChecklistLines[i]), c.lines[i]) << i;
+        EXPECT_STREQ(ChecklistLines[c.lines.size()], "") << "nothing of an unfinished line is left";
+    }
+
+    const std::string many = Checklist(35);
+    StoreChecklistText(reinterpret_cast<const std::uint8_t*>(many.data()), many.size());
+    EXPECT_EQ(ChecklistLineCount, 30);
+    EXPECT_STREQ(ChecklistLines[29], "ITEM 30");
+}
+
+TEST(ChecklistReader, AFileIsReadUpToItsSizeBoundAndAMissingOneChangesNothing) {
+    CardFolder card;
+    // A first line far longer than the bound: its line feed lies beyond what is read.
+    card.Write("CHECKLST/HUGE.ECL", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n");
+    ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/HUGE.ECL"));
+    EXPECT_EQ(ChecklistLineCount, 0);
+
+    card.Write("CHECKLST/OK.ECL", "FUEL ON\nMAGS BOTH\n");
+    ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/OK.ECL"));
+    EXPECT_FALSE(LoadChecklistText("SDCARD/CHECKLST/MISSING.ECL"));
+    EXPECT_EQ(ChecklistLineCount, 2);
+    EXPECT_STREQ(ChecklistLines[1], "MAGS BOTH");
+}
+
+TEST(InfoBrowser, ToUpperAsciiChangesOnlyLowerCaseLetters) {
+    const std::pair<char, char> cases[] = {{'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'`', '`'},
+                                           {'{', '{'}, {'1', '1'}, {'\xE9', '\xE9'}, {'\0', '\0'}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(ToUpperAscii(in), out) << int{in};
+}
+
+}  // namespace
