@@ -58,39 +58,49 @@ void PlotLinePoint(std::uint16_t x, std::uint16_t y, std::uint8_t colour) {
     }
 }
 
+// The steps 0..last of a line's major axis, running from `start` in direction `step` (1 or 0xFFFF,
+// wrapping in 16 bits), at which the coordinate lies within -1..extent (the pen reaches one pixel
+// beyond the screen): at most two runs, since the line meets each of the 65536 values once at most.
+struct StepRun {
+    std::uint32_t first, last;
+};
+
+int VisibleSteps(std::uint16_t start, std::uint16_t step, std::uint32_t last, std::uint16_t extent,
+                 StepRun (&runs)[2]) {
+    // Counted from -1, a visible coordinate lies in 0..extent + 1.
+    const std::uint32_t span = extent + 1u;
+    const std::uint32_t from = step == 1 ? static_cast<std::uint16_t>(start + 1u)
+                                         : static_cast<std::uint16_t>(extent - start);
+    int count = 0;
+    if (from <= span) runs[count++] = {0, std::min(span - from, last)};
+    const std::uint32_t again = 65536u - from;  // the step at which the coordinate wraps to -1
+    if (from > 0 && again <= last) runs[count++] = {again, std::min(again + span, last)};
+    return count;
+}
+
+// Bresenham's line from (x0, y0) to (x1, y1), both ends included, coordinates wrapping in 16 bits.
+// The minor coordinate after i steps along the major axis of length `major` is the start moved by
+// (2 * minor * i + major - 1) / (2 * major) steps, the count the stepwise algorithm reaches, so only
+// the steps that can reach the screen are walked, however long the line.
 template <bool Thick>
 void StepLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, std::uint8_t colour) {
     const std::int32_t dx = AbsInt(static_cast<std::int32_t>(x1) - x0);
     const std::int32_t dy = AbsInt(static_cast<std::int32_t>(y1) - y0);
     const std::uint16_t sx = x0 > x1 ? 0xFFFF : 1;  // -1 or +1 in wrapping 16-bit steps
     const std::uint16_t sy = y0 > y1 ? 0xFFFF : 1;
-    std::uint16_t x = x0;
-    std::uint16_t y = y0;
-    if (dx >= dy) {
-        std::int32_t d = 2 * dy - dx;
-        for (std::int32_t i = 0; i <= dx; ++i) {
-            PlotLinePoint<Thick>(x, y, colour);
-            if (d > 0) {
-                x = static_cast<std::uint16_t>(x + sx);
-                y = static_cast<std::uint16_t>(y + sy);
-                d += 2 * dy - 2 * dx;
-            } else {
-                x = static_cast<std::uint16_t>(x + sx);
-                d += 2 * dy;
-            }
-        }
-    } else {
-        std::int32_t d = 2 * dx - dy;
-        for (std::int32_t i = 0; i <= dy; ++i) {
-            PlotLinePoint<Thick>(x, y, colour);
-            if (d > 0) {
-                x = static_cast<std::uint16_t>(x + sx);
-                y = static_cast<std::uint16_t>(y + sy);
-                d += 2 * dx - 2 * dy;
-            } else {
-                y = static_cast<std::uint16_t>(y + sy);
-                d += 2 * dx;
-            }
+    const bool alongX = dx >= dy;
+    const std::int64_t major = alongX ? dx : dy;
+    const std::int64_t minor = alongX ? dy : dx;
+    StepRun runs[2];
+    const int count = alongX ? VisibleSteps(x0, sx, static_cast<std::uint32_t>(dx), ScreenWidth, runs)
+                             : VisibleSteps(y0, sy, static_cast<std::uint32_t>(dy), ScreenHeight, runs);
+    for (int r = 0; r < count; ++r) {
+        for (std::uint32_t i = runs[r].first; i <= runs[r].last; ++i) {
+            const auto minorSteps = static_cast<std::uint32_t>(major == 0 ? 0 : (2 * minor * i + major - 1) / (2 * major));
+            const std::uint32_t xSteps = alongX ? i : minorSteps;
+            const std::uint32_t ySteps = alongX ? minorSteps : i;
+            PlotLinePoint<Thick>(static_cast<std::uint16_t>(x0 + sx * xSteps), static_cast<std::uint16_t>(y0 + sy * ySteps),
+                                 colour);
         }
     }
 }
@@ -185,14 +195,17 @@ void DrawThickLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::ui
     StepLine<true>(x0, y0, x1, y1, colour);
 }
 
+// The bytes from `first` to `last` of the frame buffer, both included, as far as the buffer goes.
+void FillRun(std::uint32_t first, std::uint32_t last, std::uint8_t colour) {
+    if (first > last || first >= FrameBufferSize) return;
+    std::memset(FrameBuffer + first, colour, std::min(last, FrameBufferSize - 1u) - first + 1u);
+}
+
 void DrawHLine(std::uint16_t x0, std::uint16_t x1, std::uint16_t y, std::uint8_t colour) {
     if (x0 > x1) return;
-    // The only bound is the linear index: a run past column 479 continues on the next row. One fill
-    // of the whole run: the boxes of every frame are made of these rows.
-    const std::uint32_t first = x0 + std::uint32_t{ScreenWidth} * y;
-    if (first >= FrameBufferSize) return;
-    const std::uint32_t end = std::min<std::uint32_t>(x1 + std::uint32_t{ScreenWidth} * y + 1, FrameBufferSize);
-    std::memset(FrameBuffer + first, colour, end - first);
+    // The only bound is the linear index: a run past column 479 continues on the next row.
+    const std::uint32_t row = std::uint32_t{ScreenWidth} * y;
+    FillRun(x0 + row, x1 + row, colour);
 }
 
 void DrawDashedHLine(std::uint16_t x0, std::uint16_t x1, std::uint16_t y, std::uint8_t colour) {
@@ -224,8 +237,15 @@ void DrawRect(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_
 }
 
 void FillBox(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, std::uint8_t colour) {
-    if (y0 == y1) return;
-    for (std::uint32_t y = y0; y <= y1; ++y) DrawHLine(x0, x1, static_cast<std::uint16_t>(y), colour);
+    if (y0 == y1 || x0 > x1) return;
+    // A run on a row below the screen starts past the buffer's end and draws nothing.
+    const std::uint32_t last = std::min<std::uint32_t>(y1, ScreenHeight - 1u);
+    if (x1 - x0 + 1u >= ScreenWidth) {
+        // Each row's run reaches the next row's start: together they are one run.
+        FillRun(x0 + std::uint32_t{ScreenWidth} * y0, x1 + std::uint32_t{ScreenWidth} * last, colour);
+        return;
+    }
+    for (std::uint32_t y = y0; y <= last; ++y) DrawHLine(x0, x1, static_cast<std::uint16_t>(y), colour);
 }
 
 void PlotCirclePoints(std::uint16_t cx, std::uint16_t cy, std::uint16_t x, std::uint16_t y, std::uint8_t colour) {

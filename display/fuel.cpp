@@ -63,9 +63,20 @@ std::int16_t SenderLevel(const TankSettings& tank, std::int32_t r) {
     return static_cast<std::int16_t>(size * (i - 1) * 10 / 50 + step * into / span);
 }
 
+// A calculated tank's level from its remaining fuel (in pulses), in the resolution of Size, at
+// most Size.
+std::int16_t CalculatedLevel(std::uint32_t remaining, std::uint32_t pulsesPerUnit, std::int16_t size) {
+    const std::uint64_t tenths = std::uint64_t{remaining} * (GallonFuelUnit() ? 100 : 10) / pulsesPerUnit;
+    const std::int32_t rounded = RoundTenths(static_cast<std::int32_t>(
+        std::min<std::uint64_t>(tenths, std::numeric_limits<std::int32_t>::max())));
+    return static_cast<std::int16_t>(std::min<std::int32_t>(rounded, size));
+}
+
 struct TankInput {
     const TankSettings& settings;
     std::uint8_t mode;
+    std::uint32_t remaining;    // fuel left in a calculated tank, in pulses
+    std::uint16_t kFactor;      // of the flow that counts it
     std::uint16_t reading;
     std::uint16_t& adc;
     std::uint8_t& senderFail;
@@ -80,8 +91,12 @@ void ProcessFuelLevel(const TankInput& tank) {
     if (tank.mode == TankSender) {
         tank.senderFail = tank.reading > 4000 ? 1 : 0;
         tank.level = SenderLevel(tank.settings, FilterTankReading(tank.settings.Filter, tank.reading, tank.filter));
+    } else if (tank.mode == TankCalculated) {
+        // Follows the fuel computer's count from the frame the tank becomes calculated, not only
+        // from its next booking.
+        tank.level = CalculatedLevel(tank.remaining, NonZeroDivisor(FlowUnitScale(tank.kFactor)), tank.settings.Size);
     }
-    // A calculated tank's level comes from the fuel computer; a tank that is OFF keeps its value.
+    // A tank that is OFF keeps its value.
     if (AlarmHoldoff != 0) return;
     UpdateAlarmBit(tank.alarmBit,
                    tank.mode != TankOff && tank.settings.LowAlarmOn == 1 && tank.level < tank.settings.LowAlarm);
@@ -100,10 +115,7 @@ std::uint32_t FlowInput(std::uint16_t pulses, std::uint16_t duty) {
 bool StoreRemaining(std::int64_t remaining, std::uint32_t& stored, std::uint32_t pulsesPerUnit, std::int16_t size,
                     std::int16_t& level) {
     stored = static_cast<std::uint32_t>(std::clamp<std::int64_t>(remaining, 0, std::numeric_limits<std::uint32_t>::max()));
-    const std::uint64_t tenths = std::uint64_t{stored} * (GallonFuelUnit() ? 100 : 10) / pulsesPerUnit;
-    const std::int32_t rounded = RoundTenths(static_cast<std::int32_t>(
-        std::min<std::uint64_t>(tenths, std::numeric_limits<std::int32_t>::max())));
-    const std::int16_t next = static_cast<std::int16_t>(std::min<std::int32_t>(rounded, size));
+    const std::int16_t next = CalculatedLevel(stored, pulsesPerUnit, size);
     const bool changed = next != level;
     level = next;
     return changed;
@@ -268,14 +280,14 @@ void ClassifyFuelSystem() {
 
 void ProcessFuelLevel1() {
     const TFuelSettings& f = SettingsRecord.FuelSettings;
-    ProcessFuelLevel({f.Tank1Settings, f.Tank1Mode, SensorUnitData.FuelLevelRaw1, FuelLevelAdc1, FuelSenderFail1,
-                      TankFilter1, FuelLevel1, AlarmBitFuelLevel1});
+    ProcessFuelLevel({f.Tank1Settings, f.Tank1Mode, CounterBlock.FuelRemaining1, f.KFactor1, SensorUnitData.FuelLevelRaw1,
+                      FuelLevelAdc1, FuelSenderFail1, TankFilter1, FuelLevel1, AlarmBitFuelLevel1});
 }
 
 void ProcessFuelLevel2() {
     const TFuelSettings& f = SettingsRecord.FuelSettings;
-    ProcessFuelLevel({f.Tank2Settings, f.Tank2Mode, SensorUnitData.FuelLevelRaw2, FuelLevelAdc2, FuelSenderFail2,
-                      TankFilter2, FuelLevel2, AlarmBitFuelLevel2});
+    ProcessFuelLevel({f.Tank2Settings, f.Tank2Mode, CounterBlock.FuelRemaining2, f.KFactor2, SensorUnitData.FuelLevelRaw2,
+                      FuelLevelAdc2, FuelSenderFail2, TankFilter2, FuelLevel2, AlarmBitFuelLevel2});
 }
 
 void RunFuelComputer() {

@@ -14,6 +14,12 @@
 #include "display/unit_state.h"
 
 GpsDataRecord GpsData = {};
+std::uint8_t GpsPositionFixed = 0;
+
+void ClearGpsFix() {
+    GpsFixValid = 0;
+    GpsPositionFixed = 0;
+}
 
 NmeaFields::NmeaFields(const char* body, std::size_t capacity) {
     const std::string_view text(body, strnlen(body, capacity));
@@ -31,22 +37,18 @@ double NmeaToDegrees(double value) {
     return degrees + (value - 100.0 * degrees) / 60.0;
 }
 
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 std::uint16_t ParseHexNumber(const char* text) {
     while (*text == ' ' || *text == '\t') ++text;
     std::uint16_t value = 0;
-    for (;; ++text) {
-        const char c = *text;
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
-            return value;
-        value = static_cast<std::uint16_t>(value * 16 + digit);
-    }
+    for (int digit; (digit = HexDigitValue(*text)) >= 0; ++text) value = static_cast<std::uint16_t>(value * 16 + digit);
+    return value;
 }
 
 namespace {
@@ -112,12 +114,16 @@ int AtoiField(std::string_view field) {
 void ParseNmeaRmc() {
     const NmeaFields field(RmcSentence, sizeof RmcSentence);
     if (field[1].empty()) return;  // no time: nothing changes, not even the fix flag
-    GpsFixValid = field[2].starts_with('A') ? 1 : 0;
+    if (field[2].starts_with('A'))
+        GpsFixValid = 1;
+    else
+        ClearGpsFix();
 
     const double latitude = FieldNumber(field[3]);
     GpsData.Latitude = NmeaToDegrees(field[4].starts_with('S') ? -latitude : latitude);
     const double longitude = FieldNumber(field[5]);
     GpsData.Longitude = NmeaToDegrees(field[6].starts_with('W') ? -longitude : longitude);
+    if (GpsFixValid == 1 && !field[3].empty() && !field[5].empty()) GpsPositionFixed = 1;
 
     const TGpsSettings& gps = SettingsRecord.GpsSettings;
     const double knots = FieldNumber(field[7]);
@@ -160,7 +166,10 @@ void ParseNmeaGsa() {
     const std::string_view fixType = field[2];
     const int mode = !fixType.empty() && fixType.front() >= '0' && fixType.front() <= '9' ? fixType.front() - '0' : 0;
     GpsData.FixMode = static_cast<std::uint8_t>(mode == 1 ? 0 : mode);
-    GpsFixValid = GpsData.FixMode >= 2 ? 1 : 0;
+    if (GpsData.FixMode >= 2)
+        GpsFixValid = 1;
+    else
+        ClearGpsFix();
 
     std::fill(std::begin(GpsData.UsedPrn), std::end(GpsData.UsedPrn), std::uint8_t{0});
     for (std::size_t i = 0; i < GsaPrnFields; ++i) {

@@ -38,6 +38,14 @@ struct GpsDataRecord {
 
 extern GpsDataRecord GpsData;
 
+// 1 once RMC has decoded a position since the fix began. Receivers report a fix (GSA) before their
+// first valid RMC; until then Latitude and Longitude still hold 0 or an old position, so nothing
+// may be computed from them.
+extern std::uint8_t GpsPositionFixed;
+// The fix is lost (no fix reported, the GPS watchdog ran out, or On): clears GpsFixValid and
+// GpsPositionFixed together.
+void ClearGpsFix();
+
 // The comma-separated fields of one sentence body ("GPRMC,hhmmss,A,..."); field 0 is the address.
 // It never reads past the body's terminator or its capacity; a field past the end is empty.
 class NmeaFields {
@@ -65,6 +73,8 @@ void DecodeNmeaMailboxes();
 
 // ddmm.mmmm (or dddmm.mmmm) to degrees; works for negative values too.
 double NmeaToDegrees(double value);
+// The value of a hexadecimal digit of either case, -1 for any other character.
+int HexDigitValue(char c);
 // Hexadecimal digits of either case after leading blanks and tabs, up to the first other character.
 std::uint16_t ParseHexNumber(const char* text);
 // Decimal integer at the start of a field: leading white space and a sign allowed, stops at the

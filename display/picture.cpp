@@ -36,7 +36,7 @@ bool NextImageByte(std::uint8_t& value) {
 }
 
 // Decodes packets row by row. Source yields the next byte (false at the end of the data);
-// Plot writes a pixel at picture column and row.
+// Plot writes `count` pixels of one colour from picture column and row on.
 template <typename Source, typename Plot>
 void DecodeRle(std::uint16_t width, std::uint16_t height, Source next, Plot plot) {
     for (std::uint16_t row = 0; row < height; ++row) {
@@ -47,16 +47,24 @@ void DecodeRle(std::uint16_t width, std::uint16_t height, Source next, Plot plot
             if (control > 127) {
                 std::uint8_t value = 0;
                 if (!next(value)) return;
-                for (unsigned n = control & 127u; n > 0; --n) plot(column++, row, value);
+                plot(column, row, value, control & 127u);
+                column += control & 127u;
             } else {
                 for (unsigned n = control; n > 0; --n) {
                     std::uint8_t value = 0;
                     if (!next(value)) return;
-                    plot(column++, row, value);
+                    plot(column++, row, value, 1);
                 }
             }
         }
     }
+}
+
+// A run of pixels of one colour from (x, y) to the right, each through `put` (coordinates wrap in
+// 16 bits as they do pixel by pixel).
+template <typename Put>
+void PlotRun(Put put, std::uint16_t x, std::uint16_t y, std::uint8_t colour, unsigned count) {
+    for (unsigned n = 0; n < count; ++n) put(static_cast<std::uint16_t>(x + n), y, colour);
 }
 
 }  // namespace
@@ -75,9 +83,11 @@ void LoadBackgroundImage(std::uint16_t x, std::uint16_t y, const char* path) {
     const auto height = static_cast<std::uint16_t>(header[2] | header[3] << 8);
     if (haveHeader && width != 0 && width <= ScreenWidth && height != 0 && height <= ScreenHeight) {
         RefillImageBuffer();
-        DecodeRle(width, height, NextImageByte, [x, y](std::uint32_t column, std::uint16_t row, std::uint8_t c) {
-            PutBackgroundPixel(static_cast<std::uint16_t>(x + column), static_cast<std::uint16_t>(y + row), c);
-        });
+        DecodeRle(width, height, NextImageByte,
+                  [x, y](std::uint32_t column, std::uint16_t row, std::uint8_t c, unsigned count) {
+                      PlotRun(PutBackgroundPixel, static_cast<std::uint16_t>(x + column),
+                              static_cast<std::uint16_t>(y + row), c, count);
+                  });
     }
     std::fclose(Reader.file);
     Reader.file = nullptr;
@@ -93,7 +103,7 @@ void DrawImage(std::uint16_t x, std::uint16_t y, const std::uint8_t* picture) {
             value = *data++;
             return true;
         },
-        [x, y](std::uint32_t column, std::uint16_t row, std::uint8_t c) {
-            PutPixel(static_cast<std::uint16_t>(x + column), static_cast<std::uint16_t>(y + row), c);
+        [x, y](std::uint32_t column, std::uint16_t row, std::uint8_t c, unsigned count) {
+            PlotRun(PutPixel, static_cast<std::uint16_t>(x + column), static_cast<std::uint16_t>(y + row), c, count);
         });
 }

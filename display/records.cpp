@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "display/inputs.h"
+#include "display/nmea.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
 
@@ -61,7 +62,7 @@ void SetCalibrationDefaults() {
 void ResetMinMaxRecords() {
     SeedHoldoffRecords();
     std::copy(std::begin(TempChannel), std::end(TempChannel), std::begin(MinMaxRecords.TempMax));
-    // GroundSpeedMax := GroundSpeed belongs here once GPS decoding provides GroundSpeed.
+    MinMaxRecords.GroundSpeedMax = GpsData.GroundSpeed;
     SaveRecordsHook();
 }
 

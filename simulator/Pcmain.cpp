@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSerialPortInfo>
 #include <QStatusBar>
@@ -166,12 +168,18 @@ void TfrmMain::BuildLayout() {
     frameTimer_->setInterval(0);
     connect(frameTimer_, &QTimer::timeout, this, &TfrmMain::StepFrame);
 
+    // A fixed border with only the system menu (and its close box), centred on the screen.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TfrmMain::FormCreate() {
     FrameBuffer = new std::uint8_t[FrameBufferSize]();  // zeroed: the panel starts black
     Timer1->start();
+    echoTimer_->start();
 }
 
 void TfrmMain::PresentFrame() { FrameSurface->PresentFrame(); }
@@ -291,9 +299,23 @@ void TfrmMain::BuildGpsTab() {
     page->addWidget(GroupBoxGpsSettings);
     page->addWidget(GroupBoxGpsWindow, 1);
 
-    ComPort1 = new SerialReceiver(this);
-    connect(ComPort1, &SerialReceiver::SentenceReceived, Memo1, &QPlainTextEdit::appendPlainText);
+    ComPort1 = new SerialReceiver(MemoLines - 1, this);  // the box also shows how many were dropped
     connect(ComPort1, &SerialReceiver::PortLost, this, [this](const QString& message) { StatusBar1->showMessage(message); });
+    echoTimer_ = new QTimer(this);
+    echoTimer_->setInterval(EchoInterval);
+    connect(echoTimer_, &QTimer::timeout, this, &TfrmMain::ShowEcho);
+}
+
+// The sentences received since the last call go into the echo box as one block, so the box costs
+// the same however fast they come.
+void TfrmMain::ShowEcho() {
+    const EchoQueue::Batch batch = ComPort1->TakeEcho();
+    if (batch.lines.empty()) return;
+    QStringList text;
+    if (batch.dropped > 0) text << QStringLiteral("(%1 sentences not shown)").arg(batch.dropped);
+    for (const std::string& line : batch.lines)
+        text << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    Memo1->appendPlainText(text.join(QLatin1Char('\n')));
 }
 
 void TfrmMain::Button5Click() {

@@ -74,6 +74,7 @@ public:
     void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
     static constexpr int MemoLines = 500;  // the echo box keeps this many of the latest sentences
+    static constexpr int EchoInterval = 100;  // ms between two takes of the received sentences
 
     // Components, named as in the window layout.
     QLabel* Image1 = nullptr;  // bezel picture
@@ -266,6 +267,7 @@ private:
     void FormCreate();
     void BuildLayout();
     void BuildGpsTab();
+    void ShowEcho();
     void StoreKey(std::uint8_t key);
     void StepFrame();
     void FormClose();
@@ -281,6 +283,7 @@ private:
 
     UnitRunLoop runLoop_{*this};
     QTimer* frameTimer_ = nullptr;  // steps the run loop one frame per idle pass of the event loop
+    QTimer* echoTimer_ = nullptr;   // moves the received sentences into the echo box
     QHash<const QScrollBar*, QLabel*> valueLabels_;  // each value slider's label
     std::unique_ptr<FileDialogs> fileDialogs_;
 };

@@ -69,6 +69,9 @@ void NmeaFramer::Feed(std::uint8_t c) {
 }
 
 void NmeaFramer::CheckAndDeliver() {
+    // A good sentence has a body, and its checksum is two hexadecimal digits: "$*" followed by
+    // two other characters would otherwise pass as an empty body whose XOR matches a checksum of 0.
+    if (NmeaLength == 0 || HexDigitValue(NmeaChecksumText[0]) < 0 || HexDigitValue(NmeaChecksumText[1]) < 0) return;
     std::uint8_t sum = 0;
     for (std::uint16_t i = 0; i < NmeaLength; ++i) sum ^= static_cast<std::uint8_t>(NmeaBody[i]);
     NmeaChecksumText[2] = '\0';

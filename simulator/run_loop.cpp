@@ -77,7 +77,7 @@ void UnitRunLoop::Start() {
     InitTrigTables();
 
     GpsData.SatellitesInView = 0;
-    GpsFixValid = 0;
+    ClearGpsFix();
     MagvarCounter = 600;
     EditStep = 1;
     SdCardPresent = 1;
@@ -197,8 +197,9 @@ void UnitRunLoop::RunFrame() {
 
     UpdateClocks(host_.CurrentTime());
     DecodeNmeaMailboxes();
-    // The tick advances the counter; the model is evaluated about once a minute while a fix holds.
-    if (GpsFixValid == 1 && MagvarCounter > 600) {
+    // The tick advances the counter; the model is evaluated about once a minute while a fix holds,
+    // and only at a position decoded since the fix began (not at 0, 0 before the first RMC).
+    if (GpsFixValid == 1 && GpsPositionFixed == 1 && MagvarCounter > 600) {
         MagvarCounter = 0;
         UpdateMagneticVariation();
     }

@@ -1,10 +1,7 @@
 #include "simulator/serial_receiver.h"
 
-SerialPortWorker::SerialPortWorker()
-    : port_(new QSerialPort(this)),
-      framer_([this](std::string_view body) {
-          emit SentenceReceived(QString::fromLatin1(body.data(), static_cast<qsizetype>(body.size())));
-      }) {
+SerialPortWorker::SerialPortWorker(EchoQueue& echo)
+    : port_(new QSerialPort(this)), framer_([&echo](std::string_view body) { echo.Push(body); }) {
     connect(port_, &QSerialPort::readyRead, this, &SerialPortWorker::ComPort1RxChar);
     connect(port_, &QSerialPort::errorOccurred, this, &SerialPortWorker::ComPort1Error);
 }
@@ -50,14 +47,16 @@ void SerialPortWorker::ComPort1RxChar() {
 void SerialPortWorker::ComPort1Error(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
     if (!port_->isOpen()) return;
-    const QString message = QStringLiteral("Serial port %1 lost: %2").arg(portName_, port_->errorString());
+    // The system's error text for this ("Inappropriate ioctl for device", "Input/output error")
+    // tells the user nothing; what happened is plain.
+    const QString message = QStringLiteral("Serial port %1 lost: the device was disconnected or closed.").arg(portName_);
     Close();
     emit PortLost(message);
 }
 
-SerialReceiver::SerialReceiver(QObject* parent) : QObject(parent), worker_(new SerialPortWorker) {
+SerialReceiver::SerialReceiver(std::size_t echoLines, QObject* parent)
+    : QObject(parent), echo_(echoLines), worker_(new SerialPortWorker(echo_)) {
     worker_->moveToThread(&thread_);
-    connect(worker_, &SerialPortWorker::SentenceReceived, this, &SerialReceiver::SentenceReceived);
     connect(worker_, &SerialPortWorker::PortLost, this, &SerialReceiver::PortLost);
     thread_.setObjectName(QStringLiteral("serial port"));
     thread_.start();

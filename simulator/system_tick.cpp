@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "display/fuel.h"
+#include "display/nmea.h"
 #include "display/records.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
@@ -60,7 +61,7 @@ void SlowTick() {
         // The serial receiver reloads this watchdog on its own thread.
         const std::lock_guard<std::mutex> lock(GpsLinkLock);
         RunWatchdog(GpsWatchdog, [] {
-            GpsFixValid = 0;
+            ClearGpsFix();
             GpsDataPresent = 0;
         });
     }

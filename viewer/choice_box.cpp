@@ -9,9 +9,8 @@ QComboBox* NewChoiceBox(QWidget* parent, std::size_t byte, const char* name) {
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    // The dialogs are narrow: the box takes the width it is given, not that of its longest item.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(8);
+    // Wide enough for its longest item ("Nautical miles per hour", "Fully Transparent").
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* item : ChoiceItems(byte)) box->addItem(QString::fromLatin1(item));
     return box;
 }

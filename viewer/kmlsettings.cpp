@@ -42,6 +42,7 @@ TfrmKMLSettings::TfrmKMLSettings(QWidget* parent)
     layout->addWidget(polygon);
     layout->addStretch();
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    FitToContents();
 }
 
 }  // namespace vistrel

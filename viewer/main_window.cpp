@@ -1,7 +1,7 @@
 #include "viewer/main_window.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <limits>
 
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,13 +26,18 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QToolButton>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "viewer/about.h"
+#include "viewer/axis_ticks.h"
 #include "viewer/chart_view.h"
 #include "viewer/choice_box.h"
 #include "viewer/kml_document.h"
@@ -52,16 +57,30 @@ using namespace SettingsByte;
 constexpr int kSecondsPerDay = 24 * 3600;
 constexpr int kColumnsBeforeLayout = 1024;  // plot width assumed until the chart is laid out
 constexpr int kLegendGap = 6;
-const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+constexpr int kProgressDelayMs = 300;  // a load that takes longer shows its progress
+constexpr int kProgressSteps = 1000;
+constexpr int kMostLoadThreads = 8;
 const QString kValueFormat = QStringLiteral("%g");
+// Room that a tick label takes along its axis, so that labels do not crowd each other.
+constexpr int kTimeLabelPixels = 90;
+constexpr int kValueLabelPixels = 40;
+constexpr double kPlainNumberLimit = 1e9;  // value labels from here on in exponent form
+
+// A second of the day as hh:mm:ss (the hours go on past 23: the end of a whole day is 24:00:00).
+QString TimeText(double second) {
+    const auto whole = static_cast<long long>(std::floor(second));
+    return QString::asprintf("%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+}
 
 QString FromLog(const std::string& text) {
     return QString::fromStdString(Windows1252ToUtf8(text));
 }
 
-// A message box captioned "Message", as the loader shows its outcome.
-void ShowMessageBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Message"), text, QMessageBox::Ok, parent);
+// A message box captioned "Message", as the loader shows its outcome, with more said below the text.
+void ShowMessageBox(QWidget* parent, const QString& text, const QString& more = {}) {
+    QMessageBox box(more.isEmpty() ? QMessageBox::NoIcon : QMessageBox::Warning, QStringLiteral("Message"), text,
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(more);
     box.exec();
 }
 
@@ -119,8 +138,7 @@ QString AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QString
 
 TfrmMain::TfrmMain(const QString& settingsFolder, QWidget* parent)
     : QMainWindow(parent),
-      settingsPath_(QDir(settingsFolder).filePath(QStringLiteral("Settings.bin"))),
-      dayStartMsecs_(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toMSecsSinceEpoch()) {
+      settingsPath_(QDir(settingsFolder).filePath(QStringLiteral("Settings.bin"))) {
     setObjectName("frmMain");
     setWindowTitle(QStringLiteral("Vexlor Data Viewer"));
     resize(810, 770);
@@ -148,10 +166,15 @@ TfrmMain::TfrmMain(const QString& settingsFolder, QWidget* parent)
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(0);
     connect(&refreshTimer_, &QTimer::timeout, this, &TfrmMain::RefreshSeriesPoints);
+    progressDelay_.setSingleShot(true);
+    progressDelay_.setInterval(kProgressDelayMs);
+    connect(&progressDelay_, &QTimer::timeout, LoadProgress, &QWidget::show);
+    connect(&loadWatcher_, &QFutureWatcher<PreparedLog>::progressValueChanged, LoadProgress, &QProgressBar::setValue);
+    connect(&loadWatcher_, &QFutureWatcher<PreparedLog>::finished, this, &TfrmMain::FinishLoad);
     ResetAxes();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() { CancelLoad(); }
 
 void TfrmMain::BuildMenu() {
     auto action = [this](QMenu* menu, const char* name, const QString& text, void (TfrmMain::*handler)()) {
@@ -259,6 +282,12 @@ QWidget* TfrmMain::BuildHeader() {
     Button6->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(Button6, &QPushButton::clicked, this, &TfrmMain::Button6Click);
     middle->addWidget(Button6, 1);
+    LoadProgress = new QProgressBar(panel);
+    LoadProgress->setObjectName("LoadProgress");
+    LoadProgress->setRange(0, kProgressSteps);
+    LoadProgress->setFormat(QStringLiteral("Loading %p%"));
+    LoadProgress->hide();
+    middle->addWidget(LoadProgress);
     layout->addLayout(middle, 1);
 
     auto* outputs = new QGroupBox(panel);
@@ -283,11 +312,12 @@ void TfrmMain::BuildChart() {
     chart->setBackgroundRoundness(0);
     chart->legend()->hide();  // replaced by a legend whose entries wrap into rows
 
-    timeAxis_ = new QDateTimeAxis(chart);
-    timeAxis_->setFormat(kTimeFormat);
+    // Both axes are labelled by us, at round places (PlaceTicks).
+    timeAxis_ = new QCategoryAxis(chart);
+    timeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     timeAxis_->setTitleText(QStringLiteral("Date"));
-    valueAxis_ = new QValueAxis(chart);
-    valueAxis_->setLabelFormat(kValueFormat);
+    valueAxis_ = new QCategoryAxis(chart);
+    valueAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(valueAxis_, Qt::AlignLeft);
 
@@ -311,7 +341,15 @@ void TfrmMain::BuildChart() {
     Chart1 = new TChartView(chart, this);
     Chart1->setObjectName("Chart1");
     connect(Chart1, &TChartView::mouseMoved, this, &TfrmMain::Chart1MouseMove);
-    connect(timeAxis_, &QDateTimeAxis::rangeChanged, this, [this] { refreshTimer_.start(); });
+    connect(timeAxis_, &QValueAxis::rangeChanged, this, [this] {
+        PlaceTicks();
+        refreshTimer_.start();
+    });
+    connect(valueAxis_, &QValueAxis::rangeChanged, this, [this] {
+        PlaceTicks();
+        refreshTimer_.start();  // the points to draw depend on the value scale too
+    });
+    connect(chart, &QChart::geometryChanged, this, &TfrmMain::PlaceTicks);
     connect(chart, &QChart::plotAreaChanged, this, [this] { refreshTimer_.start(); });
 }
 
@@ -372,20 +410,89 @@ void TfrmMain::LoadSettings() {
 
 // ---- Loading a log ----
 
-LoadResult TfrmMain::LoadLogFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {LoadStatus::NotOpened, {}};
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!in) return {LoadStatus::NotOpened, {}};
-    LoadOutcome outcome = LoadEngineLog(in, UnitsOf(ViewerSettings));
-    if (const auto* error = std::get_if<LoadError>(&outcome)) {
-        return {LoadStatus::Unreadable,
-                QStringLiteral("Line %1 cannot be read: %2.").arg(error->line).arg(FromLog(error->reason))};
-    }
-    ShowLoadedLog(std::get<LoadedLog>(std::move(outcome)));
-    return {LoadStatus::Loaded, {}};
+PreparedLog PrepareLog(LoadedLog log) {
+    PreparedLog prepared{std::move(log), {}};
+    for (std::size_t i = 0; i < kSeriesCount; ++i) prepared.valueRanges[i] = RangeOfValues(prepared.log.series[i]);
+    return prepared;
 }
 
-void TfrmMain::ShowLoadedLog(LoadedLog log) {
+unsigned LogLoadThreads() { return static_cast<unsigned>(std::clamp(QThread::idealThreadCount(), 1, kMostLoadThreads)); }
+
+QString DamageReport(const LoadedLog& log) {
+    QStringList report;
+    if (log.firstDamagedLine) {
+        QString text = QStringLiteral("Line %1 cannot be read whole: %2; the rest of that row keeps the values of the row before.")
+                           .arg(log.firstDamagedLine->line)
+                           .arg(FromLog(log.firstDamagedLine->reason));
+        if (log.damagedLines > 1) text += QStringLiteral(" %1 more lines are damaged.").arg(log.damagedLines - 1);
+        report << text;
+    }
+    if (log.stoppedAt) {
+        report << QStringLiteral("Line %1 cannot be read: %2. The lines after it are not charted.")
+                      .arg(log.stoppedAt->line)
+                      .arg(FromLog(log.stoppedAt->reason));
+    }
+    return report.join(QLatin1Char('\n'));
+}
+
+void TfrmMain::BeginLoadLogFile(const QString& path, std::function<void(const LoadResult&)> done) {
+    CancelLoad();
+    loadDone_ = std::move(done);
+    const std::string file = QFile::encodeName(path).toStdString();
+    const UnitChoices units = UnitsOf(ViewerSettings);
+    const unsigned threads = LogLoadThreads();
+    Button6->setEnabled(false);
+    LoadProgress->setValue(0);
+    progressDelay_.start();
+    loadWatcher_.setFuture(QtConcurrent::run([file, units, threads](QPromise<PreparedLog>& promise) {
+        promise.setProgressRange(0, kProgressSteps);
+        ParseOptions options;
+        options.threads = threads;
+        options.progress = [&promise](double share) {
+            promise.setProgressValue(static_cast<int>(share * kProgressSteps));
+            return !promise.isCanceled();
+        };
+        std::optional<LoadedLog> log = LoadEngineLogFile(file, units, options);
+        if (log && !promise.isCanceled()) promise.addResult(PrepareLog(std::move(*log)));
+    }));
+}
+
+void TfrmMain::CancelLoad() {
+    loadDone_ = nullptr;
+    if (!loadWatcher_.isRunning()) return;
+    loadWatcher_.cancel();
+    loadWatcher_.waitForFinished();
+}
+
+void TfrmMain::FinishLoad() {
+    QFuture<PreparedLog> future = loadWatcher_.future();
+    if (!future.isFinished()) return;  // news of a load that another replaced
+    progressDelay_.stop();
+    LoadProgress->hide();
+    Button6->setEnabled(true);
+    if (future.isCanceled()) return;
+    LoadResult result{LoadStatus::NotOpened, {}};
+    if (future.resultCount() > 0) {
+        PreparedLog prepared = future.takeResult();
+        result = {LoadStatus::Loaded, DamageReport(prepared.log)};
+        ShowLoadedLog(std::move(prepared));
+    }
+    if (const auto done = std::exchange(loadDone_, nullptr)) done(result);
+}
+
+LoadResult TfrmMain::LoadLogFile(const QString& path) {
+    std::optional<LoadResult> result;
+    QEventLoop loop;
+    BeginLoadLogFile(path, [&](const LoadResult& loaded) {
+        result = loaded;
+        loop.quit();
+    });
+    if (!result) loop.exec();
+    return *result;
+}
+
+void TfrmMain::ShowLoadedLog(PreparedLog prepared) {
+    LoadedLog& log = prepared.log;
     Label13->setText(FromLog(log.model));
     Label14->setText(FromLog(log.firmwareVersion));
     Label25->setText(FromLog(log.serialNumber));
@@ -399,19 +506,48 @@ void TfrmMain::ShowLoadedLog(LoadedLog log) {
     LogStartText = std::move(log.LogStartText);
     track_ = std::move(log.track);
     Button2->setEnabled(!track_.empty());
+    // The old points go first, so that the new axes are not laid out over them.
+    for (QLineSeries* series : Series) series->clear();
     loadedPoints_ = std::move(log.series);
+    loadedRanges_ = prepared.valueRanges;
     ResetAxes();
     RefreshSeriesPoints();
 }
 
 // ---- The chart ----
 
-double TfrmMain::XOfSecond(double second) const {
-    return static_cast<double>(dayStartMsecs_) + second * 1000.0;
+// Time ticks on round times (seconds, minutes or hours by the range shown) and value ticks on round
+// numbers, as many as the plot has room for; again after every zoom, scroll and resize.
+// How many ticks fit is counted on the chart's size, not on its plot area: the labels change the
+// plot area, which would change the ticks again.
+void TfrmMain::PlaceTicks() {
+    const QSizeF size = Chart1->chart()->size();
+    const int width = size.width() > 1 ? static_cast<int>(size.width()) : kColumnsBeforeLayout;
+    const int height = size.height() > 1 ? static_cast<int>(size.height()) / 2 : kColumnsBeforeLayout / 2;
+    LabelTicks(timeAxis_, timeTicks_,
+                            TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels)),
+                            [](double second, double) { return TimeText(second); });
+    LabelTicks(valueAxis_, valueTicks_,
+               ValueTickStep(valueAxis_->max() - valueAxis_->min(), std::max(2, height / kValueLabelPixels)),
+               [](double value, double step) {
+                   // As many decimals as the step has; huge numbers in short exponent form.
+                   if (std::abs(value) < step / 2) return QStringLiteral("0");
+                   if (std::abs(value) >= kPlainNumberLimit) return QString::asprintf("%.4g", value);
+                   const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
+                   return QString::asprintf("%.*f", decimals, value);
+               });
 }
 
-double TfrmMain::SecondOfX(double x) const {
-    return (x - static_cast<double>(dayStartMsecs_)) / 1000.0;
+// Labels `axis` at the multiples of `step` across its range; nothing changes when they stand there
+// already (`placed`).
+void TfrmMain::LabelTicks(QCategoryAxis* axis, std::vector<double>& placed, double step,
+                          QString (*text)(double tick, double step)) {
+    const std::vector<double> ticks = TicksBetween(axis->min(), axis->max(), step);
+    if (ticks == placed) return;
+    placed = ticks;
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    axis->setStartValue(ticks.empty() ? axis->min() : ticks.front() - step);
+    for (const double tick : ticks) axis->append(text(tick, step), tick);
 }
 
 // The legend's rows take the bottom of the chart; the plot keeps the rest.
@@ -441,10 +577,8 @@ void TfrmMain::ResetAxes() {
         if (!Series[i]->isVisible() || points.empty()) continue;
         first = std::min<double>(first, points.front().second);
         last = std::max<double>(last, points.back().second);
-        for (const SeriesPoint& point : points) {
-            low = std::min<double>(low, point.value);
-            high = std::max<double>(high, point.value);
-        }
+        low = std::min<double>(low, loadedRanges_[i].low);
+        high = std::max<double>(high, loadedRanges_[i].high);
     }
     if (first > last) {  // nothing to show: a whole day and a unit range
         first = 0;
@@ -457,29 +591,37 @@ void TfrmMain::ResetAxes() {
         low -= 1;
         high += 1;
     }
-    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(XOfSecond(first))),
-                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(XOfSecond(last))));
+    timeAxis_->setRange(first, last);
     valueAxis_->setRange(low, high);
     valueAxis_->applyNiceNumbers();
 }
 
 void TfrmMain::RefreshSeriesPoints() {
     refreshTimer_.stop();
-    const double first = SecondOfX(static_cast<double>(timeAxis_->min().toMSecsSinceEpoch()));
-    const double last = SecondOfX(static_cast<double>(timeAxis_->max().toMSecsSinceEpoch()));
-    const int plot_width = static_cast<int>(Chart1->chart()->plotArea().width());
-    const int columns = plot_width > 1 ? plot_width : kColumnsBeforeLayout;
+    const double first = timeAxis_->min();
+    const double last = timeAxis_->max();
+    const QRectF plot = Chart1->chart()->plotArea();
+    const int columns = plot.width() > 1 ? static_cast<int>(plot.width()) : kColumnsBeforeLayout;
+    const double secondsPerPixel = (last - first) / columns;
+    const double valuesPerPixel = plot.height() > 1 ? (valueAxis_->max() - valueAxis_->min()) / plot.height() : 0;
+    // The points of the shown series are picked on all cores; the chart takes them here.
+    std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
-        if (!Series[i]->isVisible()) {
+        if (Series[i]->isVisible())
+            shown.push_back(i);
+        else
             Series[i]->clear();
-            continue;
-        }
-        const std::vector<SeriesPoint> drawn = PointsToDraw(loadedPoints_[i], first, last, columns);
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(drawn.size()));
-        for (const SeriesPoint& point : drawn) points.append(QPointF(XOfSecond(point.second), point.value));
-        Series[i]->replace(points);
     }
+    const QList<QList<QPointF>> drawn = QtConcurrent::blockingMapped<QList<QList<QPointF>>>(
+        shown, [&](std::size_t i) {
+            const std::vector<SeriesPoint> picked = WithoutInvisiblePoints(
+                PointsToDraw(loadedPoints_[i], first, last, columns), secondsPerPixel, valuesPerPixel);
+            QList<QPointF> points;
+            points.reserve(static_cast<qsizetype>(picked.size()));
+            for (const SeriesPoint& point : picked) points.append(QPointF(point.second, point.value));
+            return points;
+        });
+    for (std::size_t k = 0; k < shown.size(); ++k) Series[shown[k]]->replace(drawn[static_cast<qsizetype>(k)]);
 }
 
 void TfrmMain::Chart1MouseMove(int x, int y) {
@@ -488,8 +630,7 @@ void TfrmMain::Chart1MouseMove(int x, int y) {
     if (!chart->plotArea().contains(at)) return;
     const QPointF value = chart->mapToValue(at, VoltsSeries());
     Label26->setText(QStringLiteral("Value: ") + QString::asprintf(kValueFormat.toLatin1().constData(), value.y()));
-    Label27->setText(QStringLiteral("Time: ") +
-                     QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.x())).toString(kTimeFormat));
+    Label27->setText(QStringLiteral("Time: ") + TimeText(value.x()));
 }
 
 // ---- Output ----
@@ -559,15 +700,15 @@ void TfrmMain::Button6Click() {
                                       QStringLiteral("All files (*)")},
                                      QString());
     if (path.isEmpty()) return;
-    const LoadResult result = LoadLogFile(path);
-    switch (result.status) {
-        case LoadStatus::Loaded: ShowMessageBox(this, QStringLiteral("File Loaded!")); break;
-        case LoadStatus::NotOpened: ShowMessageBox(this, QStringLiteral("File does not exist.")); break;
-        case LoadStatus::Unreadable:
-            ShowMessage(this, QStringLiteral("The file was not loaded. ") + result.detail,
-                        QMessageBox::Critical);
-            break;
-    }
+    BeginLoadLogFile(path, [this](const LoadResult& result) {
+        switch (result.status) {
+            case LoadStatus::Loaded:
+                // Lines that could not be read are told beside the message; the rest is charted.
+                ShowMessageBox(this, QStringLiteral("File Loaded!"), result.detail);
+                break;
+            case LoadStatus::NotOpened: ShowMessageBox(this, QStringLiteral("File does not exist.")); break;
+        }
+    });
 }
 
 void TfrmMain::Button4Click() {

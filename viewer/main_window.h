@@ -3,26 +3,29 @@
 // under the mouse, and the buttons and menus that load a log, save or print the chart, export the
 // GPS track and open the settings dialogs. It also keeps the settings record and "Settings.bin".
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
 #include "viewer/file_output.h"
 #include "viewer/log/engine_log.h"
+#include "viewer/series_points.h"
 #include "viewer/viewer_settings.h"
 
 class QAction;
 class QComboBox;
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLabel;
 class QLineSeries;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QValueAxis;
 
 namespace vistrel {
 
@@ -32,12 +35,25 @@ class TfrmAbout;
 class TfrmKMLSettings;
 class TfrmUnitSettings;
 
-enum class LoadStatus { Loaded, NotOpened, Unreadable };
+enum class LoadStatus { Loaded, NotOpened };
 
 struct LoadResult {
     LoadStatus status;
-    QString detail;  // why an unreadable log was not loaded
+    QString detail;  // the lines of a loaded log that could not be read; empty when it was read whole
 };
+
+// A loaded log with what the chart needs of it worked out off the window's thread.
+struct PreparedLog {
+    LoadedLog log;
+    std::array<ValueRange, kSeriesCount> valueRanges{};
+};
+PreparedLog PrepareLog(LoadedLog log);
+
+// The threads that parse a log the window loads.
+unsigned LogLoadThreads();
+
+// What the user is told of the lines of a loaded log that could not be read; empty for none.
+QString DamageReport(const LoadedLog& log);
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -72,6 +88,7 @@ public:
     QPushButton* Button5;       // Print Graph
     QPushButton* Button2;       // Export to .KML File
     QPushButton* Button6;       // Load Vexlor data file
+    QProgressBar* LoadProgress; // shown below it while a load takes longer than a moment
     TChartView* Chart1;
     TSeriesLegend* Legend() const { return legend_; }
     std::array<QLineSeries*, kSeriesCount> Series;  // in kSeriesTable order
@@ -90,8 +107,14 @@ public:
     void LoadSettings();
 
     // What the buttons do once their dialogs have a file name or a printer.
+    // Loads a log off the window's thread, which stays responsive; a progress bar shows once the
+    // load takes longer than a moment. The chart shows the log when it is complete, then `done`
+    // runs on the window's thread. A load started while another runs replaces it.
+    void BeginLoadLogFile(const QString& path, std::function<void(const LoadResult&)> done);
+    bool IsLoading() const { return loadWatcher_.isRunning(); }
+    // The same, returning once the chart shows the log (the window handles its events meanwhile).
     LoadResult LoadLogFile(const QString& path);
-    void ShowLoadedLog(LoadedLog log);
+    void ShowLoadedLog(PreparedLog prepared);
     bool SaveChartBitmap(const QString& path);
     bool PrintChart(QPrinter& printer);
     WriteResult ExportKml(const QString& path);
@@ -126,18 +149,25 @@ private:
     void ToggleSeries(std::size_t index);
     void ResetAxes();
     void RefreshSeriesPoints();
-    double XOfSecond(double second) const;
-    double SecondOfX(double x) const;
+    void FinishLoad();
+    void CancelLoad();
+    void PlaceTicks();
+    static void LabelTicks(QCategoryAxis* axis, std::vector<double>& placed, double step,
+                           QString (*text)(double tick, double step));
 
     QString settingsPath_;
     bool settingsLoaded_ = false;
-    qint64 dayStartMsecs_;  // x value of 00:00:00; the chart's x values are times of day
-    QDateTimeAxis* timeAxis_;
-    QValueAxis* valueAxis_;
+    QCategoryAxis* timeAxis_;  // x values are seconds of the day; labelled at round times
+    QCategoryAxis* valueAxis_;  // labelled at round numbers
+    std::vector<double> timeTicks_, valueTicks_;  // where their labels stand
     TSeriesLegend* legend_;
     QTimer refreshTimer_;
     std::array<std::vector<SeriesPoint>, kSeriesCount> loadedPoints_;
+    std::array<ValueRange, kSeriesCount> loadedRanges_{};
     GpsTrack track_;
+    QFutureWatcher<PreparedLog> loadWatcher_;
+    std::function<void(const LoadResult&)> loadDone_;
+    QTimer progressDelay_;  // shows the progress bar once a load takes longer than a moment
 };
 
 }  // namespace vistrel

@@ -87,6 +87,11 @@ void TSeriesLegend::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 }
 
 void TSeriesLegend::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    // Only the left button toggles: a right drag that starts over the legend scrolls the chart.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     for (std::size_t i = 0; i < series_.size(); ++i) {
         if (EntryRect(i).contains(event->pos())) {
             event->accept();

@@ -1,6 +1,6 @@
 #pragma once
 // The chart's legend: a check box with the colour and title of each series, in rows under the
-// plot. Clicking an entry asks for its series to be shown or hidden; a hidden series keeps its
+// plot. Clicking an entry with the left button asks for its series to be shown or hidden; a hidden series keeps its
 // entry, unchecked and dimmed, so that it can be shown again. Drawn in the chart's scene, so the
 // saved bitmap and the printout carry it too.
 #include <cstddef>

@@ -9,7 +9,7 @@ namespace vistrel {
 SettingsDialog::SettingsDialog(QWidget* parent, const char* name, const QString& title, QSize size)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      Button1(new QPushButton(QStringLiteral("&OK"), this)) {
+      Button1(new QPushButton(QStringLiteral("&OK"), this)), size_(size) {
     setObjectName(name);
     setWindowTitle(title);
     setFixedSize(size);
@@ -21,6 +21,8 @@ QComboBox* SettingsDialog::AddChoiceBox(std::size_t byte, const char* name) {
     boxes_[byte] = NewChoiceBox(this, byte, name);
     return boxes_[byte];
 }
+
+void SettingsDialog::FitToContents() { setFixedSize(size_.expandedTo(sizeHint())); }
 
 void SettingsDialog::Button1Click() {
     emit okClicked();

@@ -28,11 +28,15 @@ signals:
     void okClicked();
 
 protected:
+    // `size` is the dialog's size unless its controls need more; FitToContents settles it once
+    // the controls are laid out.
     SettingsDialog(QWidget* parent, const char* name, const QString& title, QSize size);
     QComboBox* AddChoiceBox(std::size_t byte, const char* name);
+    void FitToContents();
 
 private:
     std::array<QComboBox*, kSettingsSize> boxes_{};
+    QSize size_;
 };
 
 }  // namespace vistrel

@@ -54,6 +54,7 @@ TfrmUnitSettings::TfrmUnitSettings(QWidget* parent)
     note->setWordWrap(true);
     layout->addWidget(note, row++, 0, 1, 2);
     layout->addWidget(Button1, row, 0, 1, 2, Qt::AlignHCenter);
+    FitToContents();
 }
 
 }  // namespace vistrel

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,23 +46,26 @@ void SetCounters(benchmark::State& state) {
     state.counters["rows"] = kReferenceRows;
 }
 
-// The parser alone, over the log held in memory.
+// The parser alone, over the log held in memory, on one thread and on the threads the window uses.
 void BM_ParseReferenceLog(benchmark::State& state) {
+    vistrel::ParseOptions options;
+    options.threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        vistrel::LoadOutcome outcome = vistrel::ParseEngineLog(ReferenceLog(), {});
-        benchmark::DoNotOptimize(outcome);
+        vistrel::LoadedLog log = vistrel::ParseEngineLog(ReferenceLog(), {}, options);
+        benchmark::DoNotOptimize(log);
     }
     SetCounters(state);
 }
-BENCHMARK(BM_ParseReferenceLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReferenceLog)->Arg(1)->Arg(vistrel::LogLoadThreads())->Unit(benchmark::kMillisecond);
 
-// The parser reading the file line by line, as the window loads it.
+// Reading and parsing the file, as the window loads it.
 void BM_LoadReferenceLogFile(benchmark::State& state) {
     const std::string path = QFile::encodeName(ReferenceLogPath()).toStdString();
+    vistrel::ParseOptions options;
+    options.threads = vistrel::LogLoadThreads();
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        vistrel::LoadOutcome outcome = vistrel::LoadEngineLog(in, {});
-        benchmark::DoNotOptimize(outcome);
+        std::optional<vistrel::LoadedLog> log = vistrel::LoadEngineLogFile(path, {}, options);
+        benchmark::DoNotOptimize(log);
     }
     SetCounters(state);
 }
@@ -72,10 +76,10 @@ void BM_BuildSeries(benchmark::State& state) {
     vistrel::TfrmMain window(Folder().path());
     window.show();
     QApplication::processEvents();
-    const vistrel::LoadedLog parsed = std::get<vistrel::LoadedLog>(vistrel::ParseEngineLog(ReferenceLog(), {}));
+    const vistrel::PreparedLog parsed = vistrel::PrepareLog(vistrel::ParseEngineLog(ReferenceLog(), {}));
     for (auto _ : state) {
         state.PauseTiming();
-        vistrel::LoadedLog copy = parsed;
+        vistrel::PreparedLog copy = parsed;
         state.ResumeTiming();
         window.ShowLoadedLog(std::move(copy));
     }

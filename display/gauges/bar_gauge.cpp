@@ -1,5 +1,7 @@
 #include "display/gauges/bar_gauge.h"
 
+#include <algorithm>
+
 #include "display/draw.h"
 #include "display/gauges/gauge_common.h"
 #include "display/settings.h"
@@ -35,11 +37,17 @@ void DrawHBarGauge() {
     if (p.lowAlarm < p.min) p.lowAlarm = p.min;
     if (p.lowCaution < p.min) p.lowCaution = p.min;
 
+    // Each zone ends within the bar: a limit beyond the scale (or any limit of a scale whose ends
+    // are equal, one unit over the whole width) would otherwise paint thousands of columns on,
+    // wrapping from row to row across the screen.
+    const auto zoneEnd = [&](std::int32_t level) {
+        return Shift(p.x, std::clamp<std::int64_t>(ScaleOffset(p, level, p.w), 0, p.w));
+    };
     const std::uint16_t bottom = Shift(p.y, p.h);
-    const std::uint16_t a = Shift(p.x, ScaleOffset(p, p.lowAlarm, p.w));
-    const std::uint16_t c = Shift(p.x, ScaleOffset(p, p.lowCaution, p.w));
-    const std::uint16_t C = Shift(p.x, ScaleOffset(p, p.highCaution, p.w));
-    const std::uint16_t A = Shift(p.x, ScaleOffset(p, p.highAlarm, p.w));
+    const std::uint16_t a = zoneEnd(p.lowAlarm);
+    const std::uint16_t c = zoneEnd(p.lowCaution);
+    const std::uint16_t C = zoneEnd(p.highCaution);
+    const std::uint16_t A = zoneEnd(p.highAlarm);
     FillBox(p.x, p.y, a, bottom, ColourRed);
     FillBox(a, p.y, c, bottom, ColourYellow);
     FillBox(c, p.y, C, bottom, ColourGreen);

@@ -117,48 +117,88 @@ void DrawAuxBoth(std::uint8_t slot, std::uint8_t type, const Channel& c) {
     DrawAuxGaugeV(slot, type, c.X, c.Y, c.Width, c.Height);
 }
 
-// Spare bytes of the record stand in for the arguments that the main page fixes (radius, needle
-// start, the label flag), so those are tried at any value too.
-void DrawEveryGauge() {
+// The gauges, in groups; each input draws one group, so that each input stays cheap. Spare bytes of
+// the record stand in for the arguments that the main page fixes (radius, needle start, the label
+// flag), so those are tried at any value too.
+void DrawVolts(const LiveInputs&) {
     const TSettingsRecord& s = SettingsRecord;
     const TVoltsSettings& v = s.VoltsSettings;
     DrawVoltsGaugeH(v.X, v.Y, v.Width, v.Height);
     DrawVoltsGaugeV(v.X, v.Y, v.Width, v.Height);
+}
+
+void DrawOat(const LiveInputs&) {
+    const TSettingsRecord& s = SettingsRecord;
     const TOatSettings& o = s.OatSettings;
     DrawOatGaugeH(o.X, o.Y, o.Width, o.Height);
     DrawOatGaugeV(o.X, o.Y, o.Width, o.Height);
     DrawOatText();
+}
+
+void DrawFuelPressure(const LiveInputs&) {
+    const TSettingsRecord& s = SettingsRecord;
     const PressureChannelSettings& f = s.FuelPressureChannel;
     DrawFuelPressureGaugeH1(f.X, f.Y, f.Width, f.Height);
     DrawFuelPressureGaugeV(f.X, f.Y, f.Width, f.Height);
     DrawFuelPressureGaugeH2(f.X, f.Y, f.Width, f.Height, f.Pad123);
+}
+
+void DrawCurrent(const LiveInputs&) {
+    const TSettingsRecord& s = SettingsRecord;
     const CurrentChannelSettings& c = s.CurrentChannel;
     DrawCurrentGaugeH(c.X, c.Y, c.Width, c.Height);
     DrawCurrentGaugeV(c.X, c.Y, c.Width, c.Height);
-    for (std::uint8_t slot = 0; slot < AnalogInputCount; ++slot) {
-        DrawAuxBoth(slot, 1, s.AnalogPressure[slot]);
-        DrawAuxBoth(slot, 2, s.AnalogTemperature[slot]);
-        DrawAuxBoth(slot, 3, s.AnalogCurrent[slot]);
-        DrawAuxBoth(slot, 4, s.AnalogGeneric[slot]);
-        DrawAuxBoth(slot, s.AnalogInputTypes[slot], s.AnalogGeneric[slot]);
-    }
+}
+
+template <std::uint8_t Slot>
+void DrawAux(const LiveInputs&) {
+    const TSettingsRecord& s = SettingsRecord;
+    DrawAuxBoth(Slot, 1, s.AnalogPressure[Slot]);
+    DrawAuxBoth(Slot, 2, s.AnalogTemperature[Slot]);
+    DrawAuxBoth(Slot, 3, s.AnalogCurrent[Slot]);
+    DrawAuxBoth(Slot, 4, s.AnalogGeneric[Slot]);
+    DrawAuxBoth(Slot, s.AnalogInputTypes[Slot], s.AnalogGeneric[Slot]);
+}
+
+void DrawMap(const LiveInputs&) {
+    const TSettingsRecord& s = SettingsRecord;
     const TMapSettings& m = s.MapSettings;
     DrawMapGauge(m.X, m.Y, 60, m.ArcWidth, 37);
     DrawMapGauge(m.X, m.Y, m.Reserved446, m.ArcWidth, 37);
     DrawMapCompact(m.X, m.Y);
+}
+
+void DrawRpm(const LiveInputs&) {
+    const TSettingsRecord& s = SettingsRecord;
     const TRpm1Settings& r = s.Rpm1Settings;
     DrawRpmArcGauge(r.X, r.Y, 60, r.ArcWidth, 25);
     DrawRpmArcGauge(r.X, r.Y, r.Reserved84, r.ArcWidth, r.Reserved80);
     DrawRpmDial(r.X, r.Y);
+}
+
+void DrawMagneto(const LiveInputs&) {
+    const TSettingsRecord& s = SettingsRecord;
+    const TRpm1Settings& r = s.Rpm1Settings;
     DrawMagCheck(r.X, r.Y);
     DrawMagnetoCheck(r.X, r.Y);
 }
 
+constexpr void (*GaugeGroups[])(const LiveInputs&) = {
+    DrawVolts, DrawOat, DrawFuelPressure, DrawCurrent, DrawAux<0>, DrawAux<1>, DrawAux<2>, DrawAux<3>,
+    DrawMap,   DrawRpm, DrawMagneto,      DrawPanels,
+};
+
 }  // namespace
 
+// The input: a byte that chooses the group of gauges, the settings record, the live values.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const auto draw = GaugeGroups[data[0] % std::size(GaugeGroups)];
+    ++data;
+    --size;
     FrameBuffer = Frame;
-    InitTrigTables();
+    static const bool tablesReady = (InitTrigTables(), true);
+    (void)tablesReady;
     LoadFactoryDefaults();
     std::memcpy(&SettingsRecord, data, size < SettingsRecordSize ? size : SettingsRecordSize);
 
@@ -168,7 +208,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&inputs, data + SettingsRecordSize, rest < sizeof inputs ? rest : sizeof inputs);
     }
     SetLiveValues(inputs);
-    DrawEveryGauge();
-    DrawPanels(inputs);
+    draw(inputs);
     return 0;
 }

@@ -17,13 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    std::memset(BackgroundBuffer, 0xAB, FrameBufferSize);
+    static std::uint8_t untouched[FrameBufferSize];
+    static const bool filled = (std::memset(untouched, 0xAB, sizeof untouched), true);
+    (void)filled;
+    std::memcpy(BackgroundBuffer, untouched, FrameBufferSize);
     LoadBackgroundImage(0, 0, path.c_str());
 
     const bool headerOk = size >= 4 && (data[0] | data[1] << 8) != 0 && (data[0] | data[1] << 8) <= 480 &&
                           (data[2] | data[3] << 8) != 0 && (data[2] | data[3] << 8) <= 272;
-    if (!headerOk)
-        for (std::uint32_t i = 0; i < FrameBufferSize; ++i)
-            if (BackgroundBuffer[i] != 0xAB) __builtin_trap();  // a rejected file wrote pixels
+    // A rejected file wrote pixels. (One comparison of the whole buffer: a loop of byte comparisons
+    // would be traced for coverage byte by byte.)
+    if (!headerOk && std::memcmp(BackgroundBuffer, untouched, FrameBufferSize) != 0) __builtin_trap();
     return 0;
 }

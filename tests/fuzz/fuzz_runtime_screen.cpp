@@ -122,7 +122,7 @@ void Apply(const ScreenState& in) {
 // so short inputs work too.
 struct FuzzInput {
     std::uint8_t keyCount;
-    std::uint8_t keys[8];
+    std::uint8_t keys[3];  // a few frames per input keep each input cheap
     ScreenState state;
     TSettingsRecord settings;
     char checklist[ChecklistMaxLines][ChecklistLineLength + 1];

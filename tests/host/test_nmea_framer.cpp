@@ -152,11 +152,22 @@ TEST_F(NmeaFramerTest, ASentenceWhoseMailboxIsFullIsEchoedButDropped) {
 
 TEST_F(NmeaFramerTest, OtherSentencesAndOtherTalkersAreEchoedButReachNoMailbox) {
     const std::string others[] = {"GPVTG,054.7,T,034.4,M,005.5,N,010.2,K", "GNRMC,123519,A,4807.038,N,01131.000,E,,,230394,,",
-                                  "GP", ""};
+                                  "GP"};
     for (const std::string& body : others) Feed(Sentence(body));
-    EXPECT_EQ(echoes.size(), 4u);
+    EXPECT_EQ(echoes.size(), 3u);
     EXPECT_EQ(GpsDataPresent, 1);
     for (const auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady}) EXPECT_EQ(ready->load(), 0);
+}
+
+TEST_F(NmeaFramerTest, ASentenceWithoutABodyOrWithoutTwoHexDigitsIsNoSentence) {
+    // An empty body, or "GG", XORs to 0, and the checksum reader reads 0 from text without hex
+    // digits; "A@" XORs to 1, which a reader stopping at the first non-digit finds in "1z" or " 1".
+    for (const char* garbage : {"$*\x01\x02\r\n", "$*zz\r\n", "$*00\r\n", "$GG*zz\r\n", "$A@*1z\r\n", "$A@* 1\r\n"})
+        Feed(garbage);
+    EXPECT_TRUE(echoes.empty());
+    EXPECT_EQ(GpsDataPresent, 0);
+    Feed("$GP*17\r\n");
+    EXPECT_EQ(echoes, std::vector<std::string>{"GP"});
 }
 
 TEST(ParseHexNumber, ReadsHexDigitsOfEitherCaseAfterBlanks) {

@@ -1,6 +1,7 @@
 // The run loop's start-up, start screens, stop and restart, driven headlessly.
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "simulator/nmea_framer.h"
 #include "simulator/run_loop.h"
+#include "simulator/system_tick.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/unit_test_support.h"
 
@@ -416,6 +419,7 @@ TEST_F(RunLoopTest, TheMagneticVariationIsRefreshedWhileAFixHoldsOnceTheCounterP
     MagneticVariation = 0;
 
     GpsFixValid = 1;
+    GpsPositionFixed = 1;
     loop.Step();  // 600: not yet
     EXPECT_EQ(MagneticVariation, 0.0);
     EXPECT_EQ(MagvarCounter, 600);
@@ -426,9 +430,61 @@ TEST_F(RunLoopTest, TheMagneticVariationIsRefreshedWhileAFixHoldsOnceTheCounterP
     EXPECT_EQ(MagneticVariation, 0.0);
 
     GpsFixValid = 1;
+    GpsPositionFixed = 0;
+    loop.Step();  // a fix, but no position decoded since it began
+    EXPECT_EQ(MagneticVariation, 0.0);
+
+    GpsPositionFixed = 1;
     loop.Step();
     EXPECT_EQ(MagvarCounter, 0);
     EXPECT_NEAR(MagneticVariation, 0.16, 0.005);  // the model's value at 0 N 120 E for 2020.0
+}
+
+// A real receiver (Telit HE910) reports a 3-D fix in GSA a sentence before its first valid RMC:
+// the variation waits for that position instead of taking the one at 0, 0 (the Gulf of Guinea).
+TEST_F(RunLoopTest, TheVariationAfterAFixIsTakenAtTheFirstDecodedPosition) {
+    StartRunning();
+    GpsData = {};
+    host.now = 1748736000;  // 2025-06-01
+    MagneticVariation = 0;
+    MagvarCounter = 601;
+    NmeaFramer framer(nullptr);
+    std::ifstream log(std::string(VEXLOR_SOURCE_DIR) + "/tests/data/nmea/telit-he910.log", std::ios::binary);
+    ASSERT_TRUE(log);
+    // Feeds the log's sentences, a frame after each, up to the first variation refresh.
+    auto replayUntilRefresh = [&] {
+        for (std::string line; std::getline(log, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line.front() == '#') continue;
+            line += "\r\n";
+            framer.Feed(reinterpret_cast<const std::uint8_t*>(line.data()), line.size());
+            loop.Step();
+            if (MagvarCounter == 0) return true;
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(replayUntilRefresh());
+    // $GPRMC,105153.71,A,5050.4122,N,00420.8266,E: Brussels, where the variation is about 2.8 E.
+    EXPECT_NEAR(GpsData.Latitude, 50.84, 0.01);
+    EXPECT_NEAR(GpsData.Longitude, 4.35, 0.01);
+    double brussels = 0, dip = 0, ti = 0, gv = 0;
+    ComputeMagneticField(0, GpsData.Latitude, GpsData.Longitude, 2025 + DecimalYearFraction(6, 1), brussels, dip, ti, gv);
+    EXPECT_GT(brussels, 2.0);
+    EXPECT_DOUBLE_EQ(MagneticVariation, brussels);
+
+    // The watchdog runs out: the next fix waits for its own position again.
+    GpsWatchdog = 0;
+    for (int i = 0; i < 20; ++i) SystemTick();
+    EXPECT_EQ(GpsFixValid, 0);
+    MagvarCounter = 601;
+    GsaReady = 0;
+    const std::string gsa = "$GPGSA,A,3,13,15,17,19,,,,,,,,,4.00,2.25,3.25*0F\r\n";
+    framer.Feed(reinterpret_cast<const std::uint8_t*>(gsa.data()), gsa.size());
+    loop.Step();
+    EXPECT_EQ(GpsFixValid, 1);
+    EXPECT_EQ(MagvarCounter, 601);
+    EXPECT_TRUE(replayUntilRefresh());
 }
 
 // ---- Channel processing in the loop ----

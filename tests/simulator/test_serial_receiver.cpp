@@ -2,14 +2,17 @@
 // terminal's master side, the receiver reads the other side on its own thread; a real receiver's log
 // goes that way onto the running unit's GPS page.
 #include <fcntl.h>
+#include <malloc.h>
 #include <pty.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -21,16 +24,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "display/draw.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
+#include "display/screens/runtime_screen.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
 #include "simulator/serial_receiver.h"
 #include "tests/support/unit_test_support.h"
 
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator interface
+#endif
 
 namespace {
 
@@ -95,31 +104,33 @@ protected:
     void SetUp() override {
         ClearGpsShared();
         ASSERT_TRUE(terminal.Ok());
-        QObject::connect(&receiver, &SerialReceiver::SentenceReceived, &receiver, [this](const QString& body) {
-            echoes << body;
-            if (QThread::currentThread() != QApplication::instance()->thread()) echoedOffMainThread = true;
+    }
+
+    // Takes the echo until it holds `count` lines.
+    bool WaitForEchoes(int count) {
+        return QTest::qWaitFor([&] {
+            for (const std::string& line : receiver.TakeEcho().lines) echoes << QString::fromStdString(line);
+            return echoes.size() >= count;
         });
     }
 
     PseudoTerminal terminal;
-    SerialReceiver receiver;
+    SerialReceiver receiver{TfrmMain::MemoLines};
     QStringList echoes;
-    bool echoedOffMainThread = false;
 };
 
 }  // namespace
 
-TEST_F(SerialReceiverTest, SentencesFillTheMailboxesAndTheEchoArrivesOnTheMainThread) {
+TEST_F(SerialReceiverTest, SentencesFillTheMailboxesAndTheirEchoWaitsForTheMainThread) {
     ASSERT_EQ(receiver.Open(terminal.Path(), 115200), QString());
     EXPECT_TRUE(receiver.IsConnected());
     EXPECT_EQ(receiver.Open(terminal.Path(), 115200), QString());  // already open: nothing happens
 
     terminal.Write(Sentence(RmcBody) + "noise\r\n" + Sentence(VtgBody));
     terminal.Write(Sentence(GgaBody));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return echoes.size() == 3; }));
+    ASSERT_TRUE(WaitForEchoes(3));
     EXPECT_EQ(echoes, (QStringList{QString::fromStdString(RmcBody), QString::fromStdString(VtgBody),
                                    QString::fromStdString(GgaBody)}));
-    EXPECT_FALSE(echoedOffMainThread);
     EXPECT_EQ(RmcReady.load(), 1);
     EXPECT_STREQ(RmcSentence, RmcBody.c_str());
     EXPECT_EQ(GgaReady.load(), 1);
@@ -135,7 +146,7 @@ TEST_F(SerialReceiverTest, NothingIsHandledAfterDisconnect) {
     EXPECT_FALSE(receiver.IsConnected());
     terminal.Write(Sentence(RmcBody));
     QTest::qWait(200);
-    EXPECT_TRUE(echoes.isEmpty());
+    EXPECT_TRUE(receiver.TakeEcho().lines.empty());
     EXPECT_EQ(RmcReady.load(), 0);
 }
 
@@ -144,10 +155,10 @@ TEST_F(SerialReceiverTest, APortThatDisappearsIsClosedAndReported) {
     QObject::connect(&receiver, &SerialReceiver::PortLost, &receiver, [&lost](const QString& message) { lost << message; });
     ASSERT_EQ(receiver.Open(terminal.Path(), 9600), QString());
     terminal.Write(Sentence(VtgBody));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return echoes.size() == 1; }));
+    ASSERT_TRUE(WaitForEchoes(1));
     terminal.CloseMaster();
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() == 1; }));
-    EXPECT_TRUE(lost[0].contains(terminal.Path())) << lost[0].toStdString();
+    EXPECT_EQ(lost[0], QStringLiteral("Serial port %1 lost: the device was disconnected or closed.").arg(terminal.Path()));
     EXPECT_FALSE(receiver.IsConnected());
     QTest::qWait(100);
     EXPECT_EQ(lost.size(), 1);  // reported once, not once per wake-up of a dead port
@@ -167,7 +178,7 @@ TEST_F(SerialReceiverTest, ALinkToATerminalOpensLikeTheTerminal) {
     ASSERT_TRUE(QFile::link(terminal.Path(), link));
     ASSERT_EQ(receiver.Open(link, 38400), QString());
     terminal.Write(Sentence(VtgBody));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return echoes.size() == 1; }));
+    ASSERT_TRUE(WaitForEchoes(1));
 }
 
 namespace {
@@ -195,6 +206,22 @@ protected:
     PseudoTerminal terminal;
     std::unique_ptr<TfrmMain> window;
 };
+
+int UnitFrames = 0;
+void CountedRunTimeScreen() {
+    ++UnitFrames;
+    RunTimeScreen();
+}
+
+// Heap memory in use, in bytes. AddressSanitizer keeps freed blocks in quarantine, so its own count
+// stands in for the C library's.
+std::size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 }  // namespace
 
@@ -273,6 +300,51 @@ TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     GpsData = {};
 }
 
+// An unthrottled source (a pseudo-terminal, a network bridge) floods the port while the unit runs
+// and the echo box is in view: the frames keep their pace, the box takes at most one block per take
+// of the echo, and memory stays flat.
+TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
+    window->PageControl1->setCurrentWidget(window->TabGps);
+    window->ComboBox1->setEditText(terminal.Path());
+    QTest::mouseClick(window->Button5, Qt::LeftButton);
+    ASSERT_TRUE(window->ComPort1->IsConnected());
+
+    int ticks = 0, boxEdits = 0;
+    QObject::connect(window->Timer1, &QTimer::timeout, window.get(), [&] { ++ticks; });
+    QObject::connect(window->Memo1->document(), &QTextDocument::contentsChange, window.get(), [&] { ++boxEdits; });
+    UnitFrames = 0;
+    CurrentScreen = CountedRunTimeScreen;
+    const std::size_t heapBefore = HeapInUse();
+
+    std::string burst;
+    for (int i = 0; i < 1000; ++i) burst += Sentence(VtgBody);
+    std::atomic<bool> flooding{true};
+    std::atomic<long> written{0};
+    std::thread source([&] {
+        while (flooding) {
+            terminal.Write(burst);
+            written += static_cast<long>(burst.size());
+        }
+    });
+    QTest::qWait(3000);
+    const int framesDuringFlood = UnitFrames, ticksDuringFlood = ticks, editsDuringFlood = boxEdits;
+    const double heapGrowthMiB = (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / 1048576;
+    flooding = false;
+    source.join();
+    CurrentScreen = RunTimeScreen;
+
+    ASSERT_GT(written.load(), 2'000'000);  // far more than a real receiver sends in 3 s
+    ASSERT_GE(ticksDuringFlood, 10) << "the window stopped handling its events";
+    EXPECT_GE(framesDuringFlood, ticksDuringFlood) << "frames stalled behind the echo";
+    // An append edits the document a few times (the new text, the oldest lines dropped).
+    EXPECT_LE(editsDuringFlood, 4 * (ticksDuringFlood + 1)) << "the box was edited for each sentence";
+    EXPECT_LT(heapGrowthMiB, 16);
+    EXPECT_LE(window->Memo1->blockCount(), TfrmMain::MemoLines);
+    EXPECT_TRUE(window->Memo1->toPlainText().contains(QStringLiteral("sentences not shown")));
+}
+
 namespace {
 
 // The fields of the last sentence of a type in the log ("GPRMC", ...), split at commas; the checksum
@@ -325,10 +397,8 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     window->ComboBox1->setEditText(terminal.Path());
     QTest::mouseClick(window->Button5, Qt::LeftButton);
     ASSERT_TRUE(window->ComPort1->IsConnected());
-    int echoed = 0;
-    QObject::connect(window->ComPort1, &SerialReceiver::SentenceReceived, window.get(), [&echoed] { ++echoed; });
-    // One sentence at a time, each once its echo is back and the frame has decoded its mailbox, so
-    // that none finds its mailbox still full.
+    // One sentence at a time, each once the receiver has taken it and the frame has decoded its
+    // mailbox, so that none finds its mailbox still full.
     const auto mailboxesEmpty = [] {
         for (const auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady})
             if (ready->load() != 0) return false;
@@ -336,7 +406,8 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         terminal.Write(lines[i] + "\r\n");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return echoed == static_cast<int>(i + 1) && mailboxesEmpty(); }))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->ComPort1->SentencesReceived() == i + 1 && mailboxesEmpty(); }))
             << lines[i];
     }
 

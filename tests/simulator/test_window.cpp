@@ -62,6 +62,19 @@ TEST_F(WindowTest, LayoutMatchesTheBezelAndTheClientArea) {
     EXPECT_EQ(window->Image6->pixmap().size(), QSize(433, 137));
 }
 
+TEST_F(WindowTest, StartsCentredWithAFixedBorderAndNeitherMinimiseNorMaximise) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+
+    const QPoint centre = window->screen()->availableGeometry().center();
+    EXPECT_LE((window->geometry().center() - centre).manhattanLength(), 2)
+        << window->geometry().x() << ", " << window->geometry().y();
+}
+
 TEST_F(WindowTest, BezelClicksStoreKeysOnlyWhileNoKeyIsPending) {
     struct Click {
         QWidget* control;

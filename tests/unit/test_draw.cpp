@@ -1,5 +1,7 @@
 // Drawing primitives: bounds, wrap-around, line stepping, runs, boxes, circles and arcs.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -239,4 +241,83 @@ TEST_F(DrawTest, ClearRestoreAndBackgroundTouchEveryByte) {
     EXPECT_EQ(CountPixels(0), static_cast<int>(FrameBufferSize));
     ClearBackground();
     EXPECT_EQ(BackgroundBuffer[FrameBufferSize - 1], 0);
+}
+
+namespace {
+
+// Bresenham's line step by step, every step plotted, as the lines were first drawn: the reference
+// for the line that walks only the steps that can reach the screen.
+void ReferenceLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, bool thick,
+                   std::uint8_t colour) {
+    const std::int32_t dx = std::abs(static_cast<std::int32_t>(x1) - x0);
+    const std::int32_t dy = std::abs(static_cast<std::int32_t>(y1) - y0);
+    const std::uint16_t sx = x0 > x1 ? 0xFFFF : 1;
+    const std::uint16_t sy = y0 > y1 ? 0xFFFF : 1;
+    auto plot = [&](std::uint16_t x, std::uint16_t y) {
+        PutPixel(x, y, colour);
+        if (!thick) return;
+        PutPixel(static_cast<std::uint16_t>(x - 1), y, colour);
+        PutPixel(static_cast<std::uint16_t>(x + 1), y, colour);
+        PutPixel(x, static_cast<std::uint16_t>(y - 1), colour);
+        PutPixel(x, static_cast<std::uint16_t>(y + 1), colour);
+    };
+    std::uint16_t x = x0, y = y0;
+    if (dx >= dy) {
+        std::int32_t d = 2 * dy - dx;
+        for (std::int32_t i = 0; i <= dx; ++i) {
+            plot(x, y);
+            if (d > 0) {
+                y = static_cast<std::uint16_t>(y + sy);
+                d += 2 * dy - 2 * dx;
+            } else {
+                d += 2 * dy;
+            }
+            x = static_cast<std::uint16_t>(x + sx);
+        }
+    } else {
+        std::int32_t d = 2 * dx - dy;
+        for (std::int32_t i = 0; i <= dy; ++i) {
+            plot(x, y);
+            if (d > 0) {
+                x = static_cast<std::uint16_t>(x + sx);
+                d += 2 * dx - 2 * dy;
+            } else {
+                d += 2 * dx;
+            }
+            y = static_cast<std::uint16_t>(y + sy);
+        }
+    }
+}
+
+}  // namespace
+
+// Lines of any length and direction, wrapping in 16 bits, crossing the screen or passing it: the
+// pixels are those of the step-by-step line.
+TEST_F(DrawTest, LongAndWrappingLinesDrawWhatTheStepwiseLineDraws) {
+    std::uint32_t seed = 2024;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::uint16_t>(seed >> 16);
+    };
+    std::vector<std::uint8_t> expected(FrameBufferSize);
+    for (int n = 0; n < 400; ++n) {
+        std::uint16_t c[4];
+        for (std::uint16_t& v : c) {
+            const std::uint16_t r = next();
+            // Near the screen, near its wrap-around edges, or anywhere.
+            v = r % 3 == 0 ? static_cast<std::uint16_t>(r % 600) : r % 3 == 1 ? static_cast<std::uint16_t>(65535 - r % 300) : next();
+        }
+        for (const bool thick : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c[0] << "," << c[1] << " to " << c[2] << "," << c[3] << (thick ? " thick" : ""));
+            std::fill(FrameBuffer, FrameBuffer + FrameBufferSize, 0);
+            ReferenceLine(c[0], c[1], c[2], c[3], thick, 9);
+            std::copy(FrameBuffer, FrameBuffer + FrameBufferSize, expected.begin());
+            std::fill(FrameBuffer, FrameBuffer + FrameBufferSize, 0);
+            if (thick)
+                DrawThickLine(c[0], c[1], c[2], c[3], 9);
+            else
+                DrawLine(c[0], c[1], c[2], c[3], 9);
+            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), FrameBuffer));
+        }
+    }
 }

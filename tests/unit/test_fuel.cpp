@@ -161,21 +161,43 @@ TEST_F(ChannelTest, TankSenderFailureAndLowAlarm) {
 TEST_F(ChannelTest, OnlyASenderTankReadsItsSender) {
     TFuelSettings& f = SettingsRecord.FuelSettings;
     SensorUnitData.FuelLevelRaw2 = 4050;
-    FuelLevel2 = 33;
+    const std::uint32_t pulsesPerLitre = FlowUnitScale(f.KFactor2);
+    CounterBlock.FuelRemaining2 = 33 * pulsesPerLitre;
     f.Tank2Mode = Calculated;
     ProcessFuelLevel2();
     EXPECT_EQ(FuelLevelAdc2, 4050);
     EXPECT_EQ(FuelSenderFail2, 0);
-    EXPECT_EQ(FuelLevel2, 33);
+    EXPECT_EQ(FuelLevel2, 33);  // the fuel computer's count
     EXPECT_FALSE(AlarmBit(AlarmBitFuelLevel2));  // 33 is above the low alarm
 
-    FuelLevel2 = 3;
+    CounterBlock.FuelRemaining2 = 3 * pulsesPerLitre;
     ProcessFuelLevel2();
     EXPECT_TRUE(AlarmBit(AlarmBitFuelLevel2));
     f.Tank2Mode = Off;  // an OFF tank raises nothing
     ProcessFuelLevel2();
     EXPECT_FALSE(AlarmBit(AlarmBitFuelLevel2));
     EXPECT_EQ(FuelLevel2, 3);
+}
+
+// Switched from SENDER to CALCULATED, a tank shows the fuel computer's count (and range and
+// endurance from it) from that frame on, not its last sender level until the next booking.
+TEST_F(ChannelTest, ATankSwitchedToCalculatedFollowsItsCountFromTheFrameOfTheChange) {
+    TFuelSettings& f = SettingsRecord.FuelSettings;  // code 0: flow 1, tank 1 SENDER
+    f.Tank1Settings.Filter = 0;
+    SensorUnitData.FuelLevelRaw1 = 520;  // 18 litres by the sender
+    SensorUnitData.FlowPulses1 = 100;
+    CounterBlock.FuelRemaining1 = 30 * FlowUnitScale(f.KFactor1);
+    ProcessFuelLevel1();
+    RunFuelComputer();
+    ASSERT_EQ(FuelLevel1, 18);
+    const std::uint16_t senderEndurance = Endurance;
+
+    SetFuelSystem(1, 0, Dual, Calculated, Off);
+    ASSERT_EQ(FuelBookingDue, 0);
+    ProcessFuelLevel1();  // the next frame, before any booking
+    RunFuelComputer();
+    EXPECT_EQ(FuelLevel1, 30);
+    EXPECT_EQ(Endurance, senderEndurance * 30 / 18);
 }
 
 TEST_F(ChannelTest, TankOfSizeZeroReadsZero) {

@@ -13,6 +13,12 @@ namespace {
 
 class BarGaugeTest : public GaugeTest {};
 
+// A named parameter block, for tables of cases.
+struct ParamsCase {
+    const char* what;
+    TGaugeParams params;
+};
+
 struct ColumnColour {
     std::uint16_t column;
     std::uint8_t colour;
@@ -71,17 +77,44 @@ TEST_F(BarGaugeTest, HorizontalClampsOnlyItsLowLimits) {
     EXPECT_EQ(CountPixels(ColourYellow, {100, 100, 179, 108}), 0);
     EXPECT_EQ(PixelAt(100, 104), ColourGreen);
 
-    // High limits beyond the end are kept: the upper yellow zone paints on past x + w at the same
-    // scale and its red zone runs backwards, painting nothing.
+    // High limits beyond the end are kept in the block, but their zones end with the bar: green runs
+    // to its last column, where the upper zones collapse.
     AllocateFrameBuffer();
     GaugeParams = {100, 100, 100, 8, 50, 100, 0, 10, 20, 130, 150};
     DrawHBarGauge();
     EXPECT_EQ(GaugeParams.highAlarm, 150);
-    EXPECT_EQ(PixelAt(229, 104), ColourGreen);
-    EXPECT_EQ(PixelAt(230, 104), ColourYellow);
-    EXPECT_EQ(PixelAt(250, 104), ColourYellow);
-    EXPECT_EQ(PixelAt(251, 104), ColourBlack);
-    EXPECT_EQ(CountPixels(ColourRed, {111, 0, 479, 271}), 0);
+    EXPECT_EQ(PixelAt(199, 104), ColourGreen);
+    EXPECT_EQ(PixelAt(201, 104), ColourBlack);
+    EXPECT_EQ(CountPixels(ColourYellow, {120, 0, 479, 271}), 0);
+}
+
+// Zones never leave the bar, whatever the scale and limits: a scale whose ends are equal (one unit
+// over the whole width) or nearly so, or limits far beyond the scale, once smeared zones thousands
+// of columns long across the screen, row after row.
+TEST_F(BarGaugeTest, HorizontalZonesStayWithinTheBar) {
+    const ParamsCase cases[] = {
+        {"equal ends", {100, 100, 130, 8, 70, 50, 50, 10, 20, 80, 90}},
+        {"ends one apart", {100, 100, 130, 8, 70, 51, 50, 10, 20, 80, 90}},
+        {"limits far beyond the scale", {100, 100, 130, 8, 70, 100, 0, 10, 20, 30000, 32767}},
+        {"reversed ends", {100, 100, 130, 8, 70, 0, 100, 10, 20, 80, 90}},
+    };
+    for (const ParamsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AllocateFrameBuffer();
+        GaugeParams = c.params;
+        DrawHBarGauge();
+        // The bar, and the pointer up to two columns past its right end and three rows beyond it.
+        const Rect gauge{100, 97, 100 + 130 + 4, 100 + 8 + 3};
+        EXPECT_EQ(CountDrawn(), CountDrawn(gauge));
+        EXPECT_GT(CountDrawn({100, 100, 230, 108}), 0);
+    }
+
+    // Equal ends: every level above the scale sits at the right end, so the green zone fills the bar.
+    AllocateFrameBuffer();
+    GaugeParams = {100, 100, 130, 8, 70, 50, 50, 10, 20, 80, 90};
+    DrawHBarGauge();
+    EXPECT_EQ(PixelAt(100, 104), ColourGreen);
+    EXPECT_EQ(PixelAt(200, 104), ColourGreen);
 }
 
 TEST_F(BarGaugeTest, VerticalZonesFromTheBottomAndPointerRow) {
@@ -126,11 +159,7 @@ TEST_F(BarGaugeTest, VerticalCautionsCrossedCollapseTheGreenZone) {
 }
 
 TEST_F(BarGaugeTest, DegenerateScalesAndSizesStayInsideTheFrame) {
-    struct Case {
-        const char* what;
-        TGaugeParams params;
-    };
-    const Case cases[] = {
+    const ParamsCase cases[] = {
         {"equal ends", {100, 100, 100, 8, 70, 50, 50, 10, 20, 80, 90}},
         {"zero width", {100, 100, 0, 8, 70, 100, 0, 10, 20, 80, 90}},
         {"zero height", {100, 100, 100, 0, 70, 100, 0, 10, 20, 80, 90}},
@@ -139,7 +168,7 @@ TEST_F(BarGaugeTest, DegenerateScalesAndSizesStayInsideTheFrame) {
         {"huge size", {470, 260, 5000, 5000, 70, 100, 0, 10, 20, 80, 90}},
     };
     // The sanitizers watch the arithmetic and the frame buffer's bounds; each bar still draws.
-    for (const Case& c : cases) {
+    for (const ParamsCase& c : cases) {
         SCOPED_TRACE(c.what);
         AllocateFrameBuffer();
         GaugeParams = c.params;

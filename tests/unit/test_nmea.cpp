@@ -27,7 +27,7 @@ class NmeaDecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GpsData = {};
-        GpsFixValid = 0;
+        ClearGpsFix();
         LoadFactoryDefaults();
         MinMaxRecords = {};
         MagneticVariation = 0;
@@ -226,6 +226,35 @@ TEST_F(NmeaDecoderTest, RmcGivesPositionFixAndSpeed) {
     EXPECT_EQ(GpsFixValid, 0);
     EXPECT_NEAR(GpsData.Latitude, -38.908478, 1e-6);
     EXPECT_NEAR(GpsData.Longitude, -77.440872, 1e-6);
+}
+
+TEST_F(NmeaDecoderTest, APositionCountsForTheFixOnlyOnceRmcHasDecodedOne) {
+    struct Step {
+        const char* body;
+        bool gsa;
+        std::uint8_t fix, position;
+    };
+    const Step steps[] = {
+        {"GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", true, 1, 0},  // a fix reported before any RMC
+        {"GPRMC,123519,A,,,,,022.4,084.4,230394,,", false, 1, 0},       // valid, but without a position
+        {ExampleRmc.c_str(), false, 1, 1},
+        {"GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", true, 1, 1},  // the fix goes on
+        {"GPGSA,A,1,,,,,,,,,,,,,,,", true, 0, 0},                     // lost
+        {"GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", true, 1, 0},  // a new fix waits for RMC again
+        {ExampleRmc.c_str(), false, 1, 1},
+        {"GPRMC,123520,V,4807.038,N,01131.000,E,022.4,084.4,230394,,", false, 0, 0},
+    };
+    for (const Step& step : steps) {
+        if (step.gsa) {
+            Put(GsaSentence, step.body);
+            ParseNmeaGsa();
+        } else {
+            Put(RmcSentence, step.body);
+            ParseNmeaRmc();
+        }
+        EXPECT_EQ(GpsFixValid, step.fix) << step.body;
+        EXPECT_EQ(GpsPositionFixed, step.position) << step.body;
+    }
 }
 
 TEST_F(NmeaDecoderTest, RmcSpeedInTheChosenUnits) {

@@ -8,6 +8,7 @@
 
 #include "display/derived_settings.h"
 #include "display/inputs.h"
+#include "display/nmea.h"
 #include "display/records.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
@@ -43,6 +44,7 @@ void SetLiveValues(int base) {
         AuxGeneric[n] = static_cast<std::int16_t>(base + 40 + n);
     }
     for (int i = 0; i < TemperatureChannelCount; ++i) TempChannel[i] = static_cast<std::int16_t>(base + 50 + i);
+    GpsData.GroundSpeed = static_cast<std::uint16_t>(base + 70);
     FuelPressure = static_cast<std::int16_t>(base + 8);
     Current = static_cast<std::int16_t>(base - 9);
 }
@@ -86,8 +88,10 @@ TEST(MinMaxRecords, ResetTakesEveryPresentValueByTheRpmModes) {
         ResetMinMaxRecords();
         ExpectHoldoffRecordsSeededFrom(100, c.rpm1Mode != 0, c.rpm2Mode != 0);
         for (int i = 0; i < TemperatureChannelCount; ++i) EXPECT_EQ(MinMaxRecords.TempMax[i], 150 + i);
+        EXPECT_EQ(MinMaxRecords.GroundSpeedMax, 170);  // not the previous session's maximum
         EXPECT_EQ(hooks.Calls(), std::vector<DeviceHook>{DeviceHook::SaveRecords});
     }
+    GpsData = {};
 }
 
 TEST(MinMaxRecords, ReseededOnceWhenTheHoldoffRunsOut) {
@@ -122,6 +126,7 @@ TEST(MinMaxRecords, ReseededOnceWhenTheHoldoffRunsOut) {
     EXPECT_EQ(AlarmHoldoff, 0);
     EXPECT_EQ(MinMaxRecords.VoltsMin, 121);
     EXPECT_EQ(hooks.Calls().size(), 1u);
+    GpsData = {};
 }
 
 TEST(FlightState, StopWritesTheFlightRecordBeforeTheFlightEnds) {

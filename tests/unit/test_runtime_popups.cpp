@@ -139,7 +139,7 @@ TEST_F(PopupTest, LeanModeExcludesCruiseModeAndTakesThePeaksFromThePresentTemper
 TEST_F(PopupTest, RefillOfACalculatedTankIsHeldAtItsSizeAndGoesOnWithTheSecondTank) {
     TFuelSettings& f = SettingsRecord.FuelSettings;
     f.Tank1Mode = TankCalculated;  // size 45 litres, whole litres
-    FuelLevel1 = 12;
+    CounterBlock.FuelRemaining1 = 12u * 7000u;  // the level follows the remaining fuel: 12 litres
     Choose("FUEL REFILL");
     EXPECT_EQ(PopupMenuHandler, FuelRefillTank1Popup);
     EXPECT_TRUE(unit.Drew("ENTER YOUR FUEL LEVEL 1"));

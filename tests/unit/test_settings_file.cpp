@@ -214,6 +214,47 @@ TEST_F(SettingsFileTest, MissingFileIsRejected) {
     EXPECT_EQ(RecordBytes(), before);
 }
 
+// The places a save writes to are the user's: a file of the temporary's usual name, a link, the
+// target's permissions.
+TEST_F(SettingsFileTest, AUsersOwnFileOfATemporaryNameIsLeftAlone) {
+    const Bytes mine = {'m', 'i', 'n', 'e'};
+    for (const char* name : {"VEXLOR2.EMS.tmp", "VEXLOR2.EMS~", "VEXLOR2.EMS.new"}) WriteAll(folder / name, mine);
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Save());
+    for (const char* name : {"VEXLOR2.EMS.tmp", "VEXLOR2.EMS~", "VEXLOR2.EMS.new"}) EXPECT_EQ(ReadAll(folder / name), mine) << name;
+    EXPECT_EQ(ReadAll(file), WithCheckCode(RecordBytes()));
+    EXPECT_EQ(FolderEntries().size(), 4u);  // no temporary file left
+}
+
+TEST_F(SettingsFileTest, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+    fs::create_directory(folder / "card");
+    WriteAll(folder / "card" / "REAL.EMS", {'o', 'l', 'd'});
+    fs::create_symlink("card/REAL.EMS", folder / "FIRST.EMS");  // relative, and a chain of two
+    fs::create_symlink(folder / "FIRST.EMS", file);
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "FIRST.EMS")));
+    EXPECT_EQ(ReadAll(folder / "card" / "REAL.EMS"), WithCheckCode(RecordBytes()));
+    EXPECT_EQ(fs::directory_iterator(folder / "card")->path().filename(), "REAL.EMS");  // nothing else there
+
+    fs::create_symlink("card/NEW.EMS", folder / "DANGLING.EMS");  // a link to a file not there yet
+    ASSERT_TRUE(SaveSettingsFile((folder / "DANGLING.EMS").string().c_str()));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "DANGLING.EMS")));
+    EXPECT_EQ(ReadAll(folder / "card" / "NEW.EMS"), WithCheckCode(RecordBytes()));
+}
+
+TEST_F(SettingsFileTest, TheReplacedFileKeepsItsPermissions) {
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                 fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
+        WriteAll(file, {'o', 'l', 'd'});
+        fs::permissions(file, mode);
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        EXPECT_EQ(ReadAll(file), WithCheckCode(RecordBytes()));
+    }
+}
+
 // Failed writes. The tests run as root too, which ignores folder permissions, so each failure is
 // one that holds for root as well.
 struct WriteFailure {
@@ -250,11 +291,11 @@ TEST_F(SettingsFileTest, WriteCutShortLeavesTheOldFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     SettingsFile, FailedWriteTest,
     ::testing::Values(
-        // The temporary file cannot be created: its name is taken by a folder.
-        WriteFailure{"TemporaryNameTaken",
+        // A link whose file would lie in a folder that does not exist.
+        WriteFailure{"LinkIntoAMissingFolder",
                      [](const fs::path& folder) {
-                         fs::create_directory(folder / (std::string("VEXLOR2.EMS") + SettingsTempSuffix));
-                         return folder / "VEXLOR2.EMS";
+                         fs::create_symlink("gone/VEXLOR2.EMS", folder / "LINK.EMS");
+                         return folder / "LINK.EMS";
                      }},
         // The target's folder does not exist (a card folder that was removed).
         WriteFailure{"FolderMissing", [](const fs::path& folder) { return folder / "gone" / "VEXLOR2.EMS"; }},

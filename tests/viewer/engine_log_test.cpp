@@ -1,6 +1,11 @@
 // The engine log parser: header lines, columns, gaps, repeated headers, bad and long lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include "tests/viewer/log_fixture.h"
 #include "viewer/log/engine_log.h"
 #include "viewer/log/unit_conversions.h"
@@ -10,6 +15,7 @@ namespace {
 
 using testing::DataRow;
 using testing::FieldValue;
+using testing::FormattedValue;
 using testing::LogText;
 using testing::ParsedLog;
 using testing::Seconds;
@@ -71,9 +77,7 @@ TEST(EngineLogHeader, AMissingTitleKeepsTheLayoutTitle) {
 }
 
 TEST(EngineLogHeader, AShortFileIsALogWithoutRows) {
-    const LoadOutcome outcome = ParseEngineLog("Model,EMS\nFirmware,2.19\n", {});
-    ASSERT_TRUE(std::holds_alternative<LoadedLog>(outcome));
-    const LoadedLog& log = std::get<LoadedLog>(outcome);
+    const LoadedLog log = ParsedLog("Model,EMS\nFirmware,2.19\n");
     EXPECT_EQ(log.firmwareVersion, "2.19");
     EXPECT_EQ(log.serialNumber, "");
     EXPECT_EQ(log.dataRows, 0u);
@@ -245,35 +249,103 @@ TEST(EngineLogRepeatedHeader, BeforeTheFirstRowLeavesTheStartToTheFirstRow) {
     EXPECT_EQ(log.LogStartText, "10/05/2024 11:00:00");
 }
 
-TEST(EngineLogBadRows, EndTheParseWithTheLineAndNothingElse) {
+// A time of day that cannot be read ends the reading there: the rows before it stay charted and the
+// line is reported. A last line cut off by a power loss must not hide the flight before it.
+TEST(EngineLogBadRows, AnUnreadableTimeEndsTheReadingAndKeepsTheRowsBefore) {
     const struct {
         const char* name;
         std::string row;
     } cases[] = {
+        {"cut off in the seconds", "01/02/2025,10:00:0"},
+        {"cut off after the date", "01/02/2025,"},
+        {"date alone", "10/05/2024"},
         {"hour past the day", DataRow("24:00:00", 2)},
         {"one-digit minutes", DataRow("10:0:00", 2)},
         {"no seconds", DataRow("10:00", 2)},
         {"letters for a time", DataRow("ab:cd:ef", 2)},
         {"time with a fraction", DataRow("10:00:01.5", 2)},
-        {"date alone", "10/05/2024"},
         {"apostrophe in the date", DataRow("10:00:01", 2, 47, "10'05")},
         {"no date", DataRow("10:00:01", 2, 47, "")},
-        {"letters for a value", "10/05/2024,10:00:01,1,2,13.5,abc"},
-        {"two points in a value", "10/05/2024,10:00:01,1,2,1.2.3"},
-        {"empty value", "10/05/2024,10:00:01,1,2,13.5,,7"},
-        {"trailing comma", "10/05/2024,10:00:01,1,2,"},
-        {"not a number", "10/05/2024,10:00:01,1,2,nan"},
-        {"infinite", "10/05/2024,10:00:01,1,2,inf"},
-        {"fraction for Hobbs", "10/05/2024,10:00:01,1.5,2"},
-        {"Hobbs past 32 bits", "10/05/2024,10:00:01,99999999999,2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const LoadOutcome outcome = ParseEngineLog(LogText({DataRow("10:00:00", 1), c.row, DataRow("10:00:02", 3)}), {});
-        ASSERT_TRUE(std::holds_alternative<LoadError>(outcome));
-        EXPECT_EQ(std::get<LoadError>(outcome).line, 7u);
-        EXPECT_FALSE(std::get<LoadError>(outcome).reason.empty());
+        const LoadedLog log =
+            ParseEngineLog(LogText({DataRow("10:00:00", 1), DataRow("10:00:01", 2), c.row, DataRow("10:00:02", 3)}), {});
+        ASSERT_TRUE(log.stoppedAt);
+        EXPECT_EQ(log.stoppedAt->line, 8u);
+        EXPECT_FALSE(log.stoppedAt->reason.empty());
+        EXPECT_EQ(log.dataRows, 2u);
+        EXPECT_EQ(Seconds(log.series[SeriesIndex("VoltsSeries")]), (std::vector<std::uint32_t>{kTen, kTen + 1}));
+        EXPECT_EQ(log.hobbsStop, 1002);
+        EXPECT_EQ(log.track.size(), 2u);
+        EXPECT_FALSE(log.firstDamagedLine);
     }
+    const LoadedLog cut = ParseEngineLog(LogText({DataRow("10:00:00", 1), "01/02/2025,10:00:0"}), {});
+    EXPECT_EQ(cut.stoppedAt->reason, "the time \"10:00:0\" is not a time of day written H:MM:SS");
+}
+
+// A number that cannot be read ends only its line: the row is charted with the fields before it and
+// the previous row's values after it, and reading goes on with the next line.
+TEST(EngineLogBadRows, AnUnreadableNumberEndsOnlyItsLine) {
+    const struct {
+        const char* name;
+        std::string fields;  // after the date and time
+        std::size_t field;   // the first field not read
+    } cases[] = {
+        {"letters for a value", ",1,2,13.5,abc,7", 5},
+        {"two points in a value", ",1,2,1.2.3", 4},
+        {"empty value", ",1,2,13.5,,7", 5},
+        {"trailing comma", ",1,2,", 4},
+        {"not a number", ",1,2,nan", 4},
+        {"infinite", ",1,2,inf", 4},
+        {"fraction for Hobbs", ",1.5,2", 2},
+        {"Hobbs past 32 bits", ",99999999999,2", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadedLog log = ParseEngineLog(LogText({DataRow("10:00:00", 1), "10/05/2024,10:00:01" + c.fields,
+                                                      DataRow("10:00:02", 3), "10/05/2024,10:00:03" + c.fields,
+                                                      DataRow("10:00:04", 5)}),
+                                             {});
+        EXPECT_FALSE(log.stoppedAt);
+        ASSERT_TRUE(log.firstDamagedLine);
+        EXPECT_EQ(log.firstDamagedLine->line, 7u);
+        EXPECT_NE(log.firstDamagedLine->reason.find("field " + std::to_string(c.field)), std::string::npos)
+            << log.firstDamagedLine->reason;
+        EXPECT_EQ(log.damagedLines, 2u);
+        EXPECT_EQ(log.dataRows, 5u);
+        const auto& volts = log.series[SeriesIndex("VoltsSeries")];  // field 4
+        const auto& rpm1 = log.series[SeriesIndex("RPM1Series")];    // field 5
+        ASSERT_EQ(volts.size(), 5u);
+        EXPECT_EQ(volts[1].second, kTen + 1);
+        EXPECT_EQ(volts[1].value, c.field > 4 ? 13.5f : FieldValue(4, 1));
+        EXPECT_EQ(rpm1[1].value, FieldValue(5, 1));
+        EXPECT_EQ(volts[2].value, FieldValue(4, 3));
+        EXPECT_EQ(log.hobbsStop, 1005);
+    }
+}
+
+// A finite number that overflows in the chosen unit (2e38 degrees Celsius in Fahrenheit) is treated
+// like one that cannot be read, so the chart never gets an infinite value.
+TEST(EngineLogBadRows, AValueThatOverflowsInTheChosenUnitIsUnreadable) {
+    UnitChoices units{};
+    units[1] = 1;  // oil temperature in Fahrenheit
+    std::string row = DataRow("10:00:01", 2);
+    const std::string oil = FormattedValue(9, 2);
+    row.replace(row.find(oil), oil.size(), "2e38");
+    const LoadedLog log = ParseEngineLog(LogText({DataRow("10:00:00", 1), row}), units);
+    ASSERT_TRUE(log.firstDamagedLine);
+    EXPECT_EQ(log.firstDamagedLine->line, 7u);
+    EXPECT_NE(log.firstDamagedLine->reason.find("field 9"), std::string::npos);
+    for (const auto& points : log.series) {
+        for (const SeriesPoint& point : points) EXPECT_TRUE(std::isfinite(point.value));
+    }
+    const auto& oilTemp = log.series[SeriesIndex("OilTempSeries")];
+    ASSERT_EQ(oilTemp.size(), 2u);
+    EXPECT_EQ(oilTemp[1].value, oilTemp[0].value);  // the previous row's
+    EXPECT_EQ(log.series[SeriesIndex("RPM2PSeries")][1].value, FieldValue(8, 2));  // read before it
+    // In Celsius the same value is shown as it is.
+    EXPECT_FALSE(ParseEngineLog(LogText({DataRow("10:00:00", 1), row}), {}).firstDamagedLine);
 }
 
 TEST(EngineLogBadRows, NumbersMayCarryBlanksSignsAndExponents) {
@@ -318,13 +390,112 @@ TEST(EngineLogLimits, TheTrackStopsAtItsCapacityWhileTheChartGoesOn) {
     EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")].size(), rows);
 }
 
-TEST(EngineLogLimits, ALogWhoseGapsWouldFloodTheChartIsRefused) {
+TEST(EngineLogLimits, ReadingStopsBeforeGapsWouldFloodTheChart) {
     // Every other row jumps across the whole day, so each gap fills a day of seconds.
     std::vector<std::string> rows;
     for (int i = 0; i < 30; ++i) rows.push_back(DataRow(i % 2 == 0 ? "0:00:00" : "23:59:59", i));
-    const LoadOutcome outcome = ParseEngineLog(LogText(rows), {});
-    ASSERT_TRUE(std::holds_alternative<LoadError>(outcome));
-    EXPECT_NE(std::get<LoadError>(outcome).reason.find("points"), std::string::npos);
+    const LoadedLog log = ParseEngineLog(LogText(rows), {});
+    ASSERT_TRUE(log.stoppedAt);
+    EXPECT_NE(log.stoppedAt->reason.find("points"), std::string::npos);
+    EXPECT_GT(log.dataRows, 10u);
+    for (const auto& points : log.series) EXPECT_LE(points.size(), kMaxPointsPerSeries);
+}
+
+// A log of several megabytes with every kind of line: scanned on several threads it gives exactly
+// what one thread gives, and the progress can stop it.
+TEST(EngineLogThreads, GiveWhatOneThreadGives) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < 15000; ++i) {
+        const int second = (i * 3 / 2 + (i > 9000 ? 600 : 0)) % 86400;  // steps of 1 and 2, and one gap
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        rows.push_back(DataRow(time, i % 90, i % 7 == 0 ? 20 : 47));
+        if (i % 1000 == 500) rows.push_back("10/05/2024," + std::string(time) + ",1,2,3,x");
+        if (i % 2500 == 100) {
+            for (const std::string& line : testing::HeaderLines("Model")) rows.push_back(line);
+        }
+        if (i % 3000 == 7) rows.push_back("");
+    }
+    rows.push_back("10/05/2024,25:00:00");
+    rows.push_back(DataRow("10:00:00", 1));
+    const std::string text = LogText(rows);
+    ASSERT_GT(text.size(), 4u << 20);
+
+    UnitChoices units{};
+    units.fill(1);
+    const LoadedLog one = ParseEngineLog(text, units);
+    ASSERT_TRUE(one.stoppedAt);
+    EXPECT_EQ(one.damagedLines, 15u);
+    for (unsigned threads : {2u, 4u, 8u}) {
+        SCOPED_TRACE(threads);
+        ParseOptions options;
+        options.threads = threads;
+        const LoadedLog many = ParseEngineLog(text, units, options);
+        EXPECT_EQ(many.dataRows, one.dataRows);
+        EXPECT_EQ(many.stoppedAt->line, one.stoppedAt->line);
+        EXPECT_EQ(many.firstDamagedLine->line, one.firstDamagedLine->line);
+        EXPECT_EQ(many.damagedLines, one.damagedLines);
+        EXPECT_EQ(many.hobbsStop, one.hobbsStop);
+        EXPECT_EQ(many.lastRowDate, one.lastRowDate);
+        EXPECT_EQ(many.track.TrackAltitude, one.track.TrackAltitude);
+        for (std::size_t i = 0; i < kSeriesCount; ++i) {
+            ASSERT_EQ(many.series[i].size(), one.series[i].size());
+            for (std::size_t k = 0; k < one.series[i].size(); ++k) {
+                ASSERT_EQ(many.series[i][k].second, one.series[i][k].second);
+                ASSERT_EQ(many.series[i][k].value, one.series[i][k].value);
+            }
+        }
+
+        // Read from a file, whose last piece is a short line without a line end.
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-threads-test.csv";
+        std::ofstream(file, std::ios::binary) << text << "10/05/2024,1";
+        const std::optional<LoadedLog> read = LoadEngineLogFile(file.string(), units, options);
+        std::filesystem::remove(file);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->dataRows, one.dataRows);
+        EXPECT_EQ(read->stoppedAt->line, one.stoppedAt->line);
+        EXPECT_EQ(read->series[5].size(), one.series[5].size());
+
+        std::vector<double> shares;
+        options.progress = [&shares](double share) {
+            shares.push_back(share);
+            return shares.size() < 2;
+        };
+        const LoadedLog stopped = ParseEngineLog(text, units, options);
+        EXPECT_EQ(shares.size(), 2u);
+        EXPECT_LT(shares[0], shares[1]);
+        EXPECT_LT(stopped.dataRows, one.dataRows / 2);
+    }
+}
+
+// A file is read in pieces of whole lines (of a mebibyte and more): a piece that ends exactly at a
+// line end and a short last line without one are read like the rest.
+TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
+    std::string text = LogText({});
+    int rows = 0;
+    while (text.size() < (1u << 20) - 400) text += DataRow("9:00:00", rows++) + "\n";
+    std::string last = "1/1,9:00:01,1";
+    last += std::string((1u << 20) - text.size() - last.size() - 1, ' ') + "\n";  // blanks after a number
+    text += last;
+    ASSERT_EQ(text.size(), 1u << 20);
+    text += "1/1,9:00:02";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-pieces-test.csv";
+    std::ofstream(file, std::ios::binary) << text;
+    for (unsigned threads : {1u, 3u}) {
+        ParseOptions options;
+        options.threads = threads;
+        const std::optional<LoadedLog> log = LoadEngineLogFile(file.string(), {}, options);
+        ASSERT_TRUE(log);
+        EXPECT_FALSE(log->stoppedAt);
+        EXPECT_FALSE(log->firstDamagedLine);
+        EXPECT_EQ(log->dataRows, static_cast<std::size_t>(rows + 2));
+        EXPECT_EQ(log->lastRowDate, "1/1");
+        EXPECT_EQ(log->hobbsStop, 1);
+        EXPECT_EQ(log->series[0].back().second, 9u * 3600 + 2);
+    }
+    std::filesystem::remove(file);
+    EXPECT_FALSE(LoadEngineLogFile(file.string(), {}));
+    EXPECT_FALSE(LoadEngineLogFile(std::filesystem::temp_directory_path().string(), {}));
 }
 
 TEST(EngineLogUnits, EachSeriesIsConvertedByItsUnitChoice) {

@@ -60,8 +60,7 @@ TEST_F(CommaDecimalLocale, LogNumbersAreReadWithTheirDecimalPoint) {
     EXPECT_EQ(series[testing::SeriesIndex("RPM1Series")][0].value, 2400.25f);
     EXPECT_EQ(series[testing::SeriesIndex("RPM1PSeries")][0].value, -0.75f);
     // A German-written number is no number of the log.
-    EXPECT_FALSE(std::holds_alternative<LoadedLog>(
-        ParseEngineLog(testing::LogText({"10/05/2024,10:00:00,1,2,13,5x"}), {})));
+    EXPECT_TRUE(ParseEngineLog(testing::LogText({"10/05/2024,10:00:00,1,2,13,5x"}), {}).firstDamagedLine);
 }
 
 TEST_F(CommaDecimalLocale, KmlCoordinatesKeepTheirDecimalPoint) {

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "viewer/log/engine_log.h"
@@ -20,6 +19,11 @@ inline float FieldValue(std::size_t field, int offset) {
     return static_cast<float>(offset * 100 + static_cast<int>(field)) + 0.25f;
 }
 
+// FieldValue as a data row writes it.
+inline std::string FormattedValue(std::size_t field, int offset) {
+    return std::to_string(offset * 100 + static_cast<int>(field)) + ".25";
+}
+
 // A data row of all 47 fields, or of its first `fields` only.
 inline std::string DataRow(std::string_view time, int offset, std::size_t fields = 47,
                            std::string_view date = "10/05/2024") {
@@ -28,7 +32,7 @@ inline std::string DataRow(std::string_view time, int offset, std::size_t fields
         row += ",";
         if (field == 2) row += std::to_string(1000 + offset);          // Hobbs
         else if (field == 3) row += std::to_string(500 + offset);      // maintenance
-        else row += std::to_string(offset * 100 + static_cast<int>(field)) + ".25";
+        else row += FormattedValue(field, offset);
     }
     return row;
 }
@@ -54,12 +58,13 @@ inline std::string LogText(const std::vector<std::string>& rows,
     return text;
 }
 
+// A log that the tests expect to be read whole, without a damaged line.
 inline LoadedLog ParsedLog(const std::string& text, const UnitChoices& units = {}) {
-    LoadOutcome outcome = ParseEngineLog(text, units);
-    if (auto* error = std::get_if<LoadError>(&outcome)) {
-        throw std::runtime_error("line " + std::to_string(error->line) + ": " + error->reason);
+    LoadedLog log = ParseEngineLog(text, units);
+    for (const auto* problem : {&log.stoppedAt, &log.firstDamagedLine}) {
+        if (*problem) throw std::runtime_error("line " + std::to_string((*problem)->line) + ": " + (*problem)->reason);
     }
-    return std::get<LoadedLog>(std::move(outcome));
+    return log;
 }
 
 inline std::size_t SeriesIndex(std::string_view name) {

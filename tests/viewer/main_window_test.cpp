@@ -4,18 +4,25 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 #include "tests/viewer/log_fixture.h"
@@ -25,6 +32,7 @@
 #include "viewer/kml_document.h"
 #include "viewer/kmlsettings.h"
 #include "viewer/series_legend.h"
+#include "viewer/settings_dialog.h"
 #include "viewer/unitsettings.h"
 #include "viewer/viewer_picture.h"
 
@@ -72,13 +80,34 @@ TEST_F(MainWindow, HasItsLayoutAndThe38Series) {
     EXPECT_EQ(window_->Label25->text(), "xxxxxxx");
     EXPECT_FALSE(window_->Button2->isEnabled());
     EXPECT_EQ(window_->Button6->text(), "&Load Vexlor data file");
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     ASSERT_NE(time_axis, nullptr);
     EXPECT_EQ(time_axis->titleText(), "Date");
-    EXPECT_EQ(time_axis->format(), "hh:mm:ss");
+    EXPECT_EQ(time_axis->categoriesLabels().value(0), "00:00:00");  // a whole day, labelled hh:mm:ss
     EXPECT_EQ(window_->frmAbout->size(), QSize(551, 484));
-    EXPECT_EQ(window_->frmUnitSettings->size(), QSize(284, 549));
-    EXPECT_EQ(window_->frmKMLSettings->size(), QSize(224, 332));
+    // At least their layout's size; wider where their boxes need it.
+    EXPECT_EQ(window_->frmUnitSettings->size().expandedTo(QSize(284, 549)), window_->frmUnitSettings->size());
+    EXPECT_EQ(window_->frmKMLSettings->size().expandedTo(QSize(224, 332)), window_->frmKMLSettings->size());
+}
+
+// Each combo box shows its longest entry whole ("Nautical miles per hour", "Fully Transparent").
+TEST_F(MainWindow, EveryChoiceBoxIsWideEnoughForItsEntries) {
+    for (SettingsDialog* dialog : {static_cast<SettingsDialog*>(window_->frmUnitSettings),
+                                   static_cast<SettingsDialog*>(window_->frmKMLSettings)}) {
+        dialog->show();
+        QApplication::processEvents();
+        for (std::size_t byte = 0; byte < kSettingsSize; ++byte) {
+            QComboBox* box = dialog->ChoiceBox(byte);
+            if (box == nullptr) continue;
+            const QFontMetrics metrics(box->lineEdit()->font());
+            for (int item = 0; item < box->count(); ++item) {
+                EXPECT_GE(box->lineEdit()->width(), metrics.horizontalAdvance(box->itemText(item)) + 4)
+                    << box->objectName().toStdString() << ": " << box->itemText(item).toStdString();
+            }
+        }
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // still a fixed frame
+        dialog->close();
+    }
 }
 
 TEST_F(MainWindow, AboutPictureIsTheDecodedJpeg) {
@@ -205,6 +234,38 @@ TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
     EXPECT_TRUE(next->Series[rpm + 1]->isVisible());
 }
 
+// Only the left button toggles an entry: a right drag that starts over the legend scrolls the
+// chart and leaves every series as it was, and so do the other buttons.
+TEST_F(MainWindow, OnlyTheLeftButtonTogglesALegendEntry) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    QChart* chart = window_->Chart1->chart();
+    const QRectF plot = chart->plotArea();
+    chart->zoomIn(QRectF(plot.left() + plot.width() / 4, plot.top(), plot.width() / 2, plot.height()));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const double zoomed_min = time_axis->min();
+
+    TSeriesLegend* legend = window_->Legend();
+    const std::size_t rpm = SeriesIndex("RPM1Series");
+    const QPoint on_entry = window_->Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(rpm).center()));
+    QWidget* viewport = window_->Chart1->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, on_entry, Qt::RightButton, Qt::RightButton);
+    SendMouse(viewport, QEvent::MouseMove, on_entry + QPoint(60, 0), Qt::NoButton, Qt::RightButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, on_entry + QPoint(60, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(window_->Series[rpm]->isVisible());
+    EXPECT_LT(time_axis->min(), zoomed_min);  // scrolled
+
+    for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::BackButton}) {
+        SendMouse(viewport, QEvent::MouseButtonPress, on_entry, button, button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, on_entry, button, Qt::NoButton);
+    }
+    for (std::size_t i = 0; i < kSeriesCount; ++i) EXPECT_TRUE(window_->Series[i]->isVisible()) << i;
+
+    SendMouse(viewport, QEvent::MouseButtonPress, on_entry, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, on_entry, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(window_->Series[rpm]->isVisible());
+}
+
 TEST_F(MainWindow, LeavingThroughExitSavesTheSettings) {
     Show(*window_);
     window_->frmUnitSettings->ChoiceBox(AltitudeUnit)->setCurrentIndex(1);
@@ -232,10 +293,10 @@ TEST_F(MainWindow, LoadingALogFillsLabelsSeriesAndTrack) {
     EXPECT_TRUE(window_->Button2->isEnabled());
     EXPECT_EQ(window_->Track().size(), 2u);
     EXPECT_EQ(window_->LogStartText, "10/05/2024 10:00:00");
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
     EXPECT_EQ(time_axis->titleText(), "10/05/2024");
-    EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
-    EXPECT_EQ(time_axis->max().time(), QTime(10, 0, 2));  // at least two seconds wide
+    EXPECT_EQ(time_axis->min(), 10 * 3600);
+    EXPECT_EQ(time_axis->max(), 10 * 3600 + 2);  // at least two seconds wide
 }
 
 TEST_F(MainWindow, AnHourOfLogIsChartedAcrossThePlot) {
@@ -248,9 +309,10 @@ TEST_F(MainWindow, AnHourOfLogIsChartedAcrossThePlot) {
         rows.push_back(DataRow(time, static_cast<int>(20 + 15 * std::sin(i / 250.0))));
     }
     ASSERT_EQ(window_->LoadLogFile(WriteFile("hour.csv", LogText(rows))).status, LoadStatus::Loaded);
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
-    EXPECT_EQ(time_axis->min().time(), QTime(10, 0, 0));
-    EXPECT_EQ(time_axis->max().time(), QTime(10, 59, 59));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    EXPECT_EQ(time_axis->min(), 10 * 3600);
+    EXPECT_EQ(time_axis->max(), 10 * 3600 + 3599);
+    QApplication::processEvents();  // the axes take the room of their labels
     const QImage shot = window_->grab().toImage();
     QDir().mkpath(VEXLOR_SCREENS_DIR);
     EXPECT_TRUE(shot.save(QStringLiteral(VEXLOR_SCREENS_DIR "/viewer_main_window.png")));
@@ -269,23 +331,89 @@ TEST_F(MainWindow, APlainLogAfterAnExtendedOneClearsTheTrack) {
     EXPECT_EQ(window_->Series[SeriesIndex("QNHSeries")]->count(), 0);
 }
 
-TEST_F(MainWindow, ALogThatCannotBeReadChangesNothing) {
+// A damaged log is charted as far as it can be read, and the damaged lines are named.
+TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
     Show(*window_);
     ASSERT_EQ(window_->LoadLogFile(WriteFile("good.csv", LogText({DataRow("10:00:00", 1)}))).status,
               LoadStatus::Loaded);
-    const QString bad = WriteFile("bad.csv", LogText({DataRow("12:00:00", 5), DataRow("12:00:01", 6),
-                                                      DataRow("12:61:00", 7)}, "Other"));
-    const LoadResult result = window_->LoadLogFile(bad);
-    EXPECT_EQ(result.status, LoadStatus::Unreadable);
-    EXPECT_TRUE(result.detail.startsWith("Line 8 ")) << result.detail.toStdString();
-    EXPECT_EQ(window_->Label13->text(), "EMS-Q5X");
-    EXPECT_EQ(window_->Label21->text(), "1001");
-    EXPECT_EQ(window_->VoltsSeries()->count(), 1);
-    EXPECT_EQ(window_->LogStartText, "10/05/2024 10:00:00");
+    // A number that cannot be read on line 7, and the last line cut off by a power loss.
+    const QString damaged = WriteFile("damaged.csv", LogText({DataRow("12:00:00", 5), "10/05/2024,12:00:01,1006,506,x",
+                                                              DataRow("12:00:02", 7), "01/02/2025,12:00:0"},
+                                                             "Other"));
+    const LoadResult result = window_->LoadLogFile(damaged);
+    EXPECT_EQ(result.status, LoadStatus::Loaded);
+    EXPECT_EQ(result.detail,
+              "Line 7 cannot be read whole: field 4 is not a number; the rest of that row keeps the values of "
+              "the row before.\nLine 9 cannot be read: the time \"12:00:0\" is not a time of day written H:MM:SS. "
+              "The lines after it are not charted.");
+    EXPECT_EQ(window_->Label13->text(), "Other");
+    EXPECT_EQ(window_->Label22->text(), "1007");
+    EXPECT_EQ(window_->VoltsSeries()->count(), 3);
+    EXPECT_EQ(window_->LogStartText, "10/05/2024 12:00:00");
 
+    EXPECT_EQ(window_->LoadLogFile(WriteFile("whole.csv", LogText({DataRow("10:00:00", 1)}))).detail, QString());
     EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
     EXPECT_EQ(window_->LoadLogFile(folder_.path()).status, LoadStatus::NotOpened);
-    EXPECT_EQ(window_->VoltsSeries()->count(), 1);
+    EXPECT_EQ(window_->VoltsSeries()->count(), 1);  // what cannot be opened changes nothing
+}
+
+// A long log loads off the window's thread: the window keeps handling its events, shows the load's
+// progress once it takes longer than a moment, and shows the chart when the load is complete.
+TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
+    Show(*window_);
+    std::string text = LogText({});
+    constexpr int kRows = 86400;
+    for (int second = 0; second < kRows; ++second) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        text += DataRow(time, second % 50) + "\r\n";
+    }
+    const QString path = WriteFile("day.csv", text);
+    text.clear();
+
+    std::optional<LoadResult> result;
+    QElapsedTimer clock;
+    clock.start();
+    window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
+    EXPECT_TRUE(window_->IsLoading());
+    EXPECT_FALSE(window_->Button6->isEnabled());
+    EXPECT_EQ(window_->VoltsSeries()->count(), 0);  // nothing is shown before the load is complete
+    EXPECT_FALSE(window_->LoadProgress->isVisible());
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    bool progressShown = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            progressShown = progressShown || window_->LoadProgress->isVisible();
+            return result.has_value();
+        },
+        120000));
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(result->status, LoadStatus::Loaded);
+    EXPECT_GE(ticks, static_cast<int>(took / 10 / 4)) << "the window stopped handling its events";
+    if (took > 3 * 300) EXPECT_TRUE(progressShown) << took << " ms";
+    EXPECT_FALSE(window_->LoadProgress->isVisible());
+    EXPECT_TRUE(window_->Button6->isEnabled());
+    EXPECT_FALSE(window_->IsLoading());
+    EXPECT_GT(window_->VoltsSeries()->count(), 100);
+    EXPECT_EQ(window_->Label22->text(), QString::number(1000 + (kRows - 1) % 50));
+}
+
+TEST_F(MainWindow, ClosingTheWindowDuringALoadEndsTheLoad) {
+    std::string text = LogText({});
+    for (int second = 0; second < 20000; ++second) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        text += DataRow(time, 1) + "\r\n";
+    }
+    bool told = false;
+    window_->BeginLoadLogFile(WriteFile("long.csv", text), [&](const LoadResult&) { told = true; });
+    window_.reset();
+    QApplication::processEvents();
+    EXPECT_FALSE(told);
 }
 
 TEST_F(MainWindow, UnitChoicesApplyAtTheNextLoad) {
@@ -306,9 +434,9 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
     QApplication::processEvents();
     QChart* chart = window_->Chart1->chart();
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     auto* value_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    const double x = static_cast<double>(time_axis->min().toMSecsSinceEpoch()) + 4500;  // 10:00:04.5
+    const double x = time_axis->min() + 4.5;  // 10:00:04.5
     const double y = (value_axis->min() + value_axis->max()) / 2;
     const QPointF in_chart = chart->mapToPosition(QPointF(x, y), window_->VoltsSeries());
     const QPoint at = window_->Chart1->mapFromScene(chart->mapToScene(in_chart));
@@ -332,8 +460,8 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     Show(*window_);
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
     QChart* chart = window_->Chart1->chart();
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
-    const QDateTime whole_min = time_axis->min(), whole_max = time_axis->max();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const double whole_min = time_axis->min(), whole_max = time_axis->max();
     const QRectF plot = chart->plotArea();
     auto view_point = [&](double fx, double fy) {
         return window_->Chart1->mapFromScene(chart->mapToScene(
@@ -351,7 +479,7 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     EXPECT_GT(time_axis->min(), whole_min);
     EXPECT_LT(time_axis->max(), whole_max);
 
-    const QDateTime zoomed_min = time_axis->min();
+    const double zoomed_min = time_axis->min();
     drag(view_point(0.5, 0.5), view_point(0.7, 0.5), Qt::RightButton);
     EXPECT_LT(time_axis->min(), zoomed_min);  // dragging right shows earlier times
 
@@ -359,6 +487,75 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     EXPECT_FALSE(chart->isZoomed());
     EXPECT_EQ(time_axis->min(), whole_min);
     EXPECT_EQ(time_axis->max(), whole_max);
+}
+
+// Time ticks fall on round times and value ticks on round numbers, after a load and after zooming
+// and scrolling; no two time ticks carry the same label.
+TEST_F(MainWindow, TicksFallOnRoundTimesAndNumbers) {
+    Show(*window_);
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* value_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(time_axis, nullptr);
+    ASSERT_NE(value_axis, nullptr);
+    auto expectRound = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QStringList labels = time_axis->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_EQ(QStringList(labels).removeDuplicates(), 0);
+        const double step = time_axis->endValue(labels[1]) - time_axis->endValue(labels[0]);
+        EXPECT_TRUE(QList<double>({1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600})
+                        .contains(step))
+            << step;
+        for (const QString& label : labels) {
+            const double at = time_axis->endValue(label);
+            EXPECT_EQ(std::fmod(at, step), 0.0) << label.toStdString();
+            EXPECT_GE(at, time_axis->min());
+            EXPECT_LE(at, time_axis->max());
+            const int whole = static_cast<int>(at);
+            EXPECT_EQ(label, QString::asprintf("%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60));
+        }
+        const QStringList values = value_axis->categoriesLabels();
+        ASSERT_GE(values.size(), 2);
+        const double interval = value_axis->endValue(values[1]) - value_axis->endValue(values[0]);
+        const double power = std::pow(10.0, std::floor(std::log10(interval) + 1e-9));
+        const double mantissa = interval / power;
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+            << interval;
+        for (const QString& label : values) {
+            const double at = value_axis->endValue(label);
+            EXPECT_NEAR(std::remainder(at, interval), 0.0, interval * 1e-9) << label.toStdString();
+            EXPECT_NEAR(label.toDouble(), at, interval * 1e-6) << label.toStdString();
+            EXPECT_GE(at, value_axis->min());
+            EXPECT_LE(at, value_axis->max());
+        }
+    };
+
+    // Two seconds of log: three ticks a second apart, not 10:00:00 twice.
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("two.csv", LogText({DataRow("10:00:00", 1), DataRow("10:00:02", 2)})))
+                  .status,
+              LoadStatus::Loaded);
+    EXPECT_EQ(time_axis->categoriesLabels(), (QStringList{"10:00:00", "10:00:01", "10:00:02"}));
+    expectRound("two seconds");
+
+    std::vector<std::string> rows;
+    for (int second = 5 * 3600 + 59 * 60 + 59; second < 12 * 3600; second += 7) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        rows.push_back(DataRow(time, second % 97 - 40));
+    }
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("six.csv", LogText(rows))).status, LoadStatus::Loaded);
+    expectRound("six hours from 05:59:59");
+    EXPECT_TRUE(time_axis->categoriesLabels().value(0).endsWith(":00:00"));
+
+    const QRectF plot = chart->plotArea();
+    chart->zoomIn(QRectF(plot.left() + plot.width() * 0.31, plot.top() + plot.height() * 0.17, plot.width() * 0.13,
+                         plot.height() * 0.29));
+    expectRound("zoomed");
+    chart->scroll(-37, 23);
+    expectRound("scrolled");
+    chart->zoomIn(QRectF(plot.left() + 3, plot.top() + 3, 9, 7));
+    expectRound("zoomed to seconds");
 }
 
 TEST_F(MainWindow, SavesTheChartAsAWindowsBitmapOfItsSize) {

@@ -10,10 +10,7 @@
 namespace vistrel {
 namespace {
 
-constexpr std::size_t kHeaderLines = 5;
 constexpr std::size_t kTitleSlots = 30;
-constexpr std::size_t kRowFields = 47;
-constexpr std::size_t kFirstValueField = 4;
 constexpr std::size_t kRepeatedHeaderFollowers = 4;  // lines after a "Model" row that belong to it
 constexpr std::string_view kPlainModelPrefix = "Vexlor-EMS";
 constexpr std::string_view kRepeatedHeaderMark = "Model";
@@ -30,8 +27,7 @@ std::string Bounded(std::string_view text, std::size_t limit) {
 // A text field ends at a comma and also at an apostrophe, the way the unit's own reader splits
 // fields. Returns the field and leaves `rest` on the character that ended it.
 std::string_view ScanText(std::string_view& rest) {
-    const std::size_t end = std::min(rest.find(','), rest.find('\''));
-    const std::string_view field = rest.substr(0, end);
+    const std::string_view field = rest.substr(0, rest.find_first_of(",'"));
     rest.remove_prefix(field.size());
     return field;
 }
@@ -52,6 +48,42 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+bool OnlyBlanks(const char* begin, const char* end) {
+    return std::all_of(begin, end, [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The usual form of a logged number, digits with at most one point and few significant digits,
+// read exactly: a mantissa below 2^24 and a power of ten up to 10^7 are both exact floats, so one
+// division rounds the decimal value correctly, as from_chars does. Anything else is left to it.
+// Without `stop` the number must fill the text but for trailing blanks; with it, the number may end
+// anywhere and `stop` is left on the character after it.
+bool ParseSimpleFloat(const char* begin, const char* end, float& out, const char** stop = nullptr) {
+    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    constexpr std::ptrdiff_t kMostDigits = 7;  // 10^7 - 1 < 2^24
+    const char* at = begin;
+    const bool negative = at != end && *at == '-';
+    if (negative) ++at;
+    std::uint32_t mantissa = 0;
+    const auto readDigits = [&] {
+        const char* first = at;
+        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+            mantissa = mantissa * 10 + static_cast<std::uint32_t>(*at - '0');
+        return at - first;
+    };
+    std::ptrdiff_t digits = readDigits();
+    std::ptrdiff_t fraction = 0;
+    if (at != end && *at == '.') {
+        ++at;
+        fraction = readDigits();
+        digits += fraction;
+    }
+    if (digits == 0 || digits > kMostDigits || (stop == nullptr && !OnlyBlanks(at, end))) return false;
+    if (stop != nullptr) *stop = at;
+    const float value = static_cast<float>(mantissa) / kPowersOfTen[fraction];
+    out = negative ? -value : value;
+    return true;
+}
+
 // A whole number field: optional blanks, an optional sign, digits, optional blanks, nothing else.
 template <typename Number>
 bool ParseNumber(std::string_view text, Number& out) {
@@ -59,18 +91,32 @@ bool ParseNumber(std::string_view text, Number& out) {
     if (start == std::string_view::npos) return false;
     text.remove_prefix(start);
     if (text.front() == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
-    Number value{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{}) return false;
-    if (std::string_view(stop, end - stop).find_first_not_of(" \t") != std::string_view::npos) {
-        return false;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (ParseSimpleFloat(text.data(), end, out)) return true;
     }
+    Number value{};
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || !OnlyBlanks(stop, end)) return false;
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(value)) return false;
     }
     out = value;
     return true;
+}
+
+// Reads the number field at the start of `rest` and leaves `rest` on the comma after it (or empty).
+// Most fields are plain decimals that end at their comma, read in one pass.
+bool ScanNumber(std::string_view& rest, float& out) {
+    const char* end = rest.data() + rest.size();
+    const char* stop = rest.data();
+    if (ParseSimpleFloat(rest.data(), end, out, &stop) && (stop == end || *stop == ',')) {
+        rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));
+        return true;
+    }
+    const std::string_view text = rest.substr(0, rest.find(','));
+    rest.remove_prefix(text.size());
+    return ParseNumber(text, out);
 }
 
 // One or two decimal digits and nothing else.
@@ -82,6 +128,17 @@ std::optional<unsigned> SmallNumber(std::string_view text) {
         value = value * 10 + static_cast<unsigned>(c - '0');
     }
     return value;
+}
+
+std::string DamageReason(const ScannedRow& row) {
+    const std::string field = "field " + std::to_string(row.fieldsRead);
+    switch (row.damage) {
+        case ScannedRow::Damage::NoComma: return field + " does not follow a comma";
+        case ScannedRow::Damage::NotANumber: return field + " is not a number";
+        case ScannedRow::Damage::NotShowable: return field + " is too large for the chosen unit";
+        case ScannedRow::Damage::None: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -102,27 +159,41 @@ std::optional<std::uint32_t> ParseTimeOfDay(std::string_view text) {
     return *hours * 3600 + *minutes * 60 + *seconds;
 }
 
-EngineLogParser::EngineLogParser(const UnitChoices& units) : units_(units) {
+RowScanner::RowScanner(const UnitChoices& units) : units_(units) {
+    seriesOfField_.fill(kSeriesCount);
+    for (std::size_t i = 0; i < kSeriesCount; ++i) seriesOfField_[kSeriesTable[i].column - kFirstValueField] = i;
+}
+
+EngineLogParser::EngineLogParser(const UnitChoices& units, std::size_t pointLimit)
+    : scanner_(units), pointLimit_(pointLimit) {
     for (std::size_t i = 0; i < kSeriesCount; ++i) log_.seriesTitles[i] = kSeriesTable[i].layoutTitle;
 }
 
-bool EngineLogParser::Fail(std::string reason) {
-    error_ = LoadError{lineNumber_, std::move(reason)};
+bool EngineLogParser::Stop(std::string reason) {
+    log_.stoppedAt = LineProblem{lineNumber_, std::move(reason)};
+    stopped_ = true;
     return false;
 }
 
 bool EngineLogParser::AddLine(std::string_view line) {
-    if (error_) return false;
-    ++lineNumber_;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (stopped_) return false;
+    if (!InData()) {
+        ++lineNumber_;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        AddHeaderLine(line);
+        return true;
+    }
+    return AddScannedRow(scanner_.Scan(line));
+}
 
+void EngineLogParser::AddHeaderLine(std::string_view line) {
     switch (lineNumber_) {
         case 1:
             log_.model = HeaderValue(line);
             log_.ExtendedRows = log_.model.compare(0, kPlainModelPrefix.size(), kPlainModelPrefix) != 0;
-            return true;
-        case 2: log_.firmwareVersion = HeaderValue(line); return true;
-        case 3: log_.serialNumber = HeaderValue(line); return true;
+            return;
+        case 2: log_.firmwareVersion = HeaderValue(line); return;
+        case 3: log_.serialNumber = HeaderValue(line); return;
         case 4: {
             std::array<std::string, kTitleSlots> titles;
             for (std::size_t slot = 0; slot < kTitleSlots; ++slot) {
@@ -137,65 +208,113 @@ bool EngineLogParser::AddLine(std::string_view line) {
                     log_.seriesTitles[i] = titles[info.column];
                 }
             }
-            return true;
+            return;
         }
-        case kHeaderLines: return true;
-        default: break;
+        default: return;  // the fifth line is not read
     }
+}
+
+ScannedRow RowScanner::Scan(std::string_view line) const {
+    ScannedRow row;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (IsBlank(line)) return row;  // a blank line is no row
+
+    std::string_view rest = line;
+    row.date = ScanText(rest);
+    if (row.date.starts_with(kRepeatedHeaderMark)) {
+        row.kind = ScannedRow::Kind::RepeatedHeader;
+        return row;
+    }
+    row.kind = ScannedRow::Kind::NoTime;
+    if (row.date.empty() || !ScanComma(rest)) return row;
+    row.time = ScanText(rest);
+    const auto second = ParseTimeOfDay(row.time);
+    if (!second) return row;
+    row.kind = ScannedRow::Kind::Row;
+    row.second = *second;
+
+    // Fields are read up to the line's end or the first that cannot be read.
+    for (row.fieldsRead = 2; row.fieldsRead < kRowFields && !rest.empty(); ++row.fieldsRead) {
+        if (!ScanComma(rest)) {
+            row.damage = ScannedRow::Damage::NoComma;
+            break;
+        }
+        const std::size_t field = row.fieldsRead;
+        if (field < kFirstValueField) {
+            const std::string_view text = rest.substr(0, rest.find(','));
+            rest.remove_prefix(text.size());
+            if (!ParseNumber(text, field == 2 ? row.hobbs : row.maintenance)) {
+                row.damage = ScannedRow::Damage::NotANumber;
+                break;
+            }
+            continue;
+        }
+        float logged = 0;
+        if (!ScanNumber(rest, logged)) {
+            row.damage = ScannedRow::Damage::NotANumber;
+            break;
+        }
+        const std::size_t series = seriesOfField_[field - kFirstValueField];
+        const float shown = series < kSeriesCount ? ConvertForSeries(kSeriesTable[series], logged, units_) : logged;
+        // A value that overflows in the chosen unit cannot be charted, like one that cannot be read.
+        if (!std::isfinite(shown)) {
+            row.damage = ScannedRow::Damage::NotShowable;
+            break;
+        }
+        row.values[field - kFirstValueField] = shown;
+        if (field == kCorrectedAltitudeField) row.trackAltitude = ConvertAltitude(logged, 1);
+    }
+    return row;
+}
+
+bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
+    if (stopped_) return false;
+    ++lineNumber_;
     if (linesToSkip_ > 0) {
         --linesToSkip_;
         return true;
     }
-    return AddDataRow(line);
-}
-
-bool EngineLogParser::AddDataRow(std::string_view line) {
-    if (IsBlank(line)) return true;  // a blank line is no row
-
-    std::string_view rest = line;
-    const std::string_view date = ScanText(rest);
-    if (date.starts_with(kRepeatedHeaderMark)) {
-        linesToSkip_ = kRepeatedHeaderFollowers;
-        return true;
-    }
-    if (date.empty()) return Fail("the row has no date");
-    if (!ScanComma(rest)) return Fail("the row has no time of day");
-    const std::string_view time_text = ScanText(rest);
-    const auto second = ParseTimeOfDay(time_text);
-    if (!second) {
-        return Fail("the time \"" + Bounded(time_text, kHeaderFieldLimit) +
-                    "\" is not a time of day written H:MM:SS");
+    switch (row.kind) {
+        case ScannedRow::Kind::Blank: return true;
+        case ScannedRow::Kind::RepeatedHeader: linesToSkip_ = kRepeatedHeaderFollowers; return true;
+        case ScannedRow::Kind::NoTime:
+            if (row.date.empty()) return Stop("the row has no date");
+            if (row.time.empty()) return Stop("the row has no time of day");
+            return Stop("the time \"" + Bounded(row.time, kHeaderFieldLimit) +
+                        "\" is not a time of day written H:MM:SS");
+        case ScannedRow::Kind::Row: break;
     }
 
-    for (std::size_t field = 2; field < kRowFields && !rest.empty(); ++field) {
-        if (!ScanComma(rest)) return Fail("field " + std::to_string(field) + " does not follow a comma");
-        const std::size_t end = rest.find(',');
-        const std::string_view text = rest.substr(0, end);
-        rest.remove_prefix(text.size());
-        const bool read = field == 2   ? ParseNumber(text, hobbs_)
-                          : field == 3 ? ParseNumber(text, maintenance_)
-                                       : ParseNumber(text, values_[field - kFirstValueField]);
-        if (!read) return Fail("field " + std::to_string(field) + " is not a number");
+    const std::uint32_t s = row.second;
+    const std::size_t points = previousSecond_ + 2 >= s || log_.dataRows == 0 ? 1 : s - previousSecond_ + 1;
+    if (!ReservePoints(points)) return false;
+
+    // The row's own fields; the rest keep the previous row's values.
+    if (row.fieldsRead > 2) hobbs_ = row.hobbs;
+    if (row.fieldsRead > 3) maintenance_ = row.maintenance;
+    if (row.fieldsRead > kFirstValueField) {
+        std::copy_n(row.values.begin(), row.fieldsRead - kFirstValueField, values_.begin());
+    }
+    if (row.fieldsRead > kCorrectedAltitudeField) trackAltitude_ = row.trackAltitude;
+    if (row.damage != ScannedRow::Damage::None) {
+        if (log_.damagedLines++ == 0) log_.firstDamagedLine = LineProblem{lineNumber_, DamageReason(row)};
     }
 
-    const std::uint32_t s = *second;
     if (log_.dataRows == 0) {
-        log_.LogStartText = Bounded(Bounded(date, kHeaderFieldLimit) + " " + std::string(time_text),
+        log_.LogStartText = Bounded(Bounded(row.date, kHeaderFieldLimit) + " " + std::string(row.time),
                                     kLogStartTextLimit);
         log_.hobbsStart = hobbs_;
         log_.maintenanceStart = maintenance_;
         previousSecond_ = s;
     }
-    log_.lastRowDate = Bounded(date, kHeaderFieldLimit);
+    log_.lastRowDate.assign(row.date.substr(0, kHeaderFieldLimit));
 
     // Seconds are compared as unsigned counts: a row that repeats a second or goes back in time
     // (past midnight) is charted like one that follows within two seconds.
     if (previousSecond_ + 2 >= s) {
-        if (!ReservePoints(1)) return false;
         AddRowPoints(s);
         previousSecond_ = s;
     } else {
-        if (!ReservePoints(s - previousSecond_ + 1)) return false;
         AddGapFill(previousSecond_, s);
         previousSecond_ = s + 1;
     }
@@ -206,25 +325,31 @@ bool EngineLogParser::AddDataRow(std::string_view line) {
     return true;
 }
 
+void EngineLogParser::ExpectRows(std::size_t rows) {
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        if (!kSeriesTable[i].extendedOnly || log_.ExtendedRows) log_.series[i].reserve(std::min(rows, pointLimit_));
+    }
+    if (!log_.ExtendedRows) return;
+    for (auto* track : {&log_.track.TrackLatitude, &log_.track.TrackLongitude, &log_.track.TrackAltitude})
+        track->reserve(std::min(rows, kTrackCapacity));
+}
+
 bool EngineLogParser::ReservePoints(std::size_t count) {
     // Volts gets every point, so it is the longest series.
-    if (log_.series[0].size() + count <= kMaxPointsPerSeries) return true;
-    return Fail("the log would give a series more than " + std::to_string(kMaxPointsPerSeries) +
-                " points");
+    if (log_.series[0].size() + count <= pointLimit_) return true;
+    return Stop("the log would give a series more than " + std::to_string(pointLimit_) + " points");
 }
 
 void EngineLogParser::AddRowPoints(std::uint32_t second) {
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
         const SeriesInfo& info = kSeriesTable[i];
         if (info.extendedOnly && !log_.ExtendedRows) continue;
-        const float logged = values_[info.column - kFirstValueField];
-        log_.series[i].push_back({second, ConvertForSeries(info, logged, units_)});
+        log_.series[i].push_back({second, values_[info.column - kFirstValueField]});
     }
     if (!log_.ExtendedRows || log_.track.size() >= kTrackCapacity) return;
     log_.track.TrackLatitude.push_back(values_[kLatitudeField - kFirstValueField]);
     log_.track.TrackLongitude.push_back(values_[kLongitudeField - kFirstValueField]);
-    log_.track.TrackAltitude.push_back(
-        ConvertAltitude(values_[kCorrectedAltitudeField - kFirstValueField], 1));
+    log_.track.TrackAltitude.push_back(trackAltitude_);
 }
 
 void EngineLogParser::AddGapFill(std::uint32_t from, std::uint32_t to) {
@@ -233,8 +358,7 @@ void EngineLogParser::AddGapFill(std::uint32_t from, std::uint32_t to) {
     }
 }
 
-LoadOutcome EngineLogParser::Finish() && {
-    if (error_) return *error_;
+LoadedLog EngineLogParser::Finish() && {
     for (auto& points : log_.series) {
         const auto earlier = [](const SeriesPoint& a, const SeriesPoint& b) { return a.second < b.second; };
         if (!std::is_sorted(points.begin(), points.end(), earlier)) {
@@ -242,26 +366,6 @@ LoadOutcome EngineLogParser::Finish() && {
         }
     }
     return std::move(log_);
-}
-
-LoadOutcome ParseEngineLog(std::string_view text, const UnitChoices& units) {
-    EngineLogParser parser(units);
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (!parser.AddLine(text.substr(0, end))) break;
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return std::move(parser).Finish();
-}
-
-LoadOutcome LoadEngineLog(std::istream& in, const UnitChoices& units) {
-    EngineLogParser parser(units);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!parser.AddLine(line)) break;
-    }
-    return std::move(parser).Finish();
 }
 
 }  // namespace vistrel

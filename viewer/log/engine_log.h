@@ -3,14 +3,17 @@
 // version, serial number, column titles, one ignored line), then comma-separated rows of 47 fields
 // (date, time of day, Hobbs count, maintenance count and 43 numbers). The parser turns a log into
 // the points of the 38 chart series, the texts shown beside the chart and the GPS track.
+//
+// A damaged log is charted as far as it can be read: a number that cannot be read ends only its
+// line (the row keeps the previous row's values from there on), and a time of day that cannot be
+// read ends the reading (the rows before it stay charted). Both are reported with their line.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <istream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "viewer/log/series_table.h"
@@ -21,10 +24,13 @@ inline constexpr std::size_t kHeaderFieldLimit = 99;   // model, firmware, seria
 inline constexpr std::size_t kTitleLimit = 19;         // a column title
 inline constexpr std::size_t kLogStartTextLimit = 100;
 inline constexpr std::size_t kTrackCapacity = 100000;  // stored track rows
-// A log whose gaps or length would give a series more points than this is refused: the zero fill
-// of a gap can add a whole day of points per row, and the chart must stay within memory.
+// Reading stops at a row that would give a series more points than this: the zero fill of a gap
+// can add a whole day of points per row, and the chart must stay within memory.
 inline constexpr std::size_t kMaxPointsPerSeries = 1000000;
 inline constexpr std::string_view kNoLogStartText = "01/01/1970 00:00:00";
+inline constexpr std::size_t kRowFields = 47;
+inline constexpr std::size_t kFirstValueField = 4;
+inline constexpr std::size_t kValueFields = kRowFields - kFirstValueField;
 
 // One chart point: the second of the day (the x value; the date is not part of it) and the value in
 // the chosen unit.
@@ -45,6 +51,12 @@ struct GpsTrack {
     std::int32_t TrackLastIndex() const { return static_cast<std::int32_t>(size()) - 1; }
 };
 
+// A line of the file that could not be read whole.
+struct LineProblem {
+    std::size_t line = 0;  // 1-based line of the file
+    std::string reason;
+};
+
 struct LoadedLog {
     // Second fields of the first three header lines, Windows-1252 as logged.
     std::string model;
@@ -61,38 +73,80 @@ struct LoadedLog {
     std::int32_t hobbsStart = 0, hobbsStop = 0;
     std::int32_t maintenanceStart = 0, maintenanceStop = 0;
     GpsTrack track;
+
+    // The first row whose numbers could not all be read, and how many such rows there were. Each
+    // is charted with the values read before the damage and the previous row's after it.
+    std::optional<LineProblem> firstDamagedLine;
+    std::size_t damagedLines = 0;
+    // The line at which reading stopped: the rows before it are charted, nothing after it.
+    std::optional<LineProblem> stoppedAt;
 };
 
-struct LoadError {
-    std::size_t line = 0;  // 1-based line of the file
-    std::string reason;
+// What a data line holds, read on its own, before the rows around it are known: the work of a
+// line that can be done on any thread.
+struct ScannedRow {
+    enum class Kind : std::uint8_t { Blank, RepeatedHeader, Row, NoTime };
+    enum class Damage : std::uint8_t { None, NoComma, NotANumber, NotShowable };
+
+    Kind kind = Kind::Blank;
+    Damage damage = Damage::None;
+    std::uint8_t fieldsRead = 0;  // the row's own leading fields: 2 (date and time) to 47
+    std::uint32_t second = 0;
+    std::int32_t hobbs = 0;
+    std::int32_t maintenance = 0;
+    // Fields 4 to 46 as charted: in the chosen unit for a series' column, as logged otherwise.
+    std::array<float, kValueFields> values{};
+    float trackAltitude = 0;  // field 41 in metres
+    std::string_view date;    // into the scanned line
+    std::string_view time;
 };
 
-using LoadOutcome = std::variant<LoadedLog, LoadError>;
-
-// Reads a log line by line. Each line is taken whole, however long; the field limits above are
-// applied afterwards. A data row that cannot be read stops the parse with an error.
-class EngineLogParser {
+// Scans data lines on their own. It holds only the unit choices, so several threads may share it.
+class RowScanner {
 public:
-    explicit EngineLogParser(const UnitChoices& units);
-
-    // Takes one line without its line feed (a trailing carriage return is dropped). Returns false,
-    // and ignores every later line, once a row could not be read.
-    bool AddLine(std::string_view line);
-
-    // The parsed log (series sorted by time), or the first error.
-    LoadOutcome Finish() &&;
+    explicit RowScanner(const UnitChoices& units);
+    ScannedRow Scan(std::string_view line) const;
 
 private:
-    bool AddDataRow(std::string_view line);
-    bool Fail(std::string reason);
+    UnitChoices units_;
+    // For each value field, the series it feeds (kSeriesCount for none).
+    std::array<std::size_t, kValueFields> seriesOfField_{};
+};
+
+// Reads a log line by line. Each line is taken whole, however long; the field limits above are
+// applied afterwards.
+class EngineLogParser {
+public:
+    // Reading stops at a row that would give a series more than `pointLimit` points.
+    explicit EngineLogParser(const UnitChoices& units, std::size_t pointLimit = kMaxPointsPerSeries);
+
+    // Takes one line without its line feed (a trailing carriage return is dropped). Returns false,
+    // and ignores every later line, once reading has stopped.
+    bool AddLine(std::string_view line);
+    // Whether the next line is a data line, which may be scanned apart by a RowScanner.
+    bool InData() const { return lineNumber_ >= kHeaderLines; }
+    // Takes the next line of the file as a RowScanner of the same units scanned it.
+    bool AddScannedRow(const ScannedRow& row);
+    // Makes room for about this many rows once the header is read, so that the series do not
+    // grow step by step.
+    void ExpectRows(std::size_t rows);
+
+    // The parsed log, series sorted by time.
+    LoadedLog Finish() &&;
+
+private:
+    static constexpr std::size_t kHeaderLines = 5;
+
+    void AddHeaderLine(std::string_view line);
+    bool Stop(std::string reason);
     bool ReservePoints(std::size_t count);
     void AddRowPoints(std::uint32_t second);
     void AddGapFill(std::uint32_t from, std::uint32_t to);
 
-    UnitChoices units_;
+    RowScanner scanner_;
+    std::size_t pointLimit_;
     LoadedLog log_;
-    std::optional<LoadError> error_;
+    bool stopped_ = false;
     std::size_t lineNumber_ = 0;
     std::size_t linesToSkip_ = 0;  // lines left of a repeated header
     std::uint32_t previousSecond_ = 0;
@@ -100,13 +154,25 @@ private:
     // Fields of the current row; a row that ends early keeps the previous row's later values.
     std::int32_t hobbs_ = 0;
     std::int32_t maintenance_ = 0;
-    std::array<float, 43> values_{};  // fields 4 to 46
+    std::array<float, kValueFields> values_{};
+    float trackAltitude_ = 0;
+};
+
+struct ParseOptions {
+    // Threads that scan rows; 1 reads the log on the calling thread alone.
+    unsigned threads = 1;
+    // Reading stops at a row that would give a series more points than this.
+    std::size_t pointLimit = kMaxPointsPerSeries;
+    // Told the share of the log read so far (0 to 1); returning false stops the reading.
+    std::function<bool(double share)> progress;
 };
 
 // Parses a whole log held in memory.
-LoadOutcome ParseEngineLog(std::string_view text, const UnitChoices& units);
-// Parses a log from a stream, one line at a time.
-LoadOutcome LoadEngineLog(std::istream& in, const UnitChoices& units);
+LoadedLog ParseEngineLog(std::string_view text, const UnitChoices& units, const ParseOptions& options = {});
+
+// Reads and parses a log file; nullopt when it cannot be opened or read.
+std::optional<LoadedLog> LoadEngineLogFile(const std::string& path, const UnitChoices& units,
+                                           const ParseOptions& options = {});
 
 // The second of the day of a time written H:MM:SS (hours 0 to 23, one or two digits), if it is one.
 std::optional<std::uint32_t> ParseTimeOfDay(std::string_view text);

@@ -1,0 +1,254 @@
+// Reading a whole log in chunks of whole lines: the header on the calling thread, then worker threads
+// scan the chunks' rows ahead while the calling thread takes them in file order. A file is read
+// chunk by chunk, so its text is never held whole.
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "viewer/log/engine_log.h"
+
+namespace vistrel {
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;  // the lines one worker scans at a time
+
+// Whole lines of the log: a piece of the caller's text, or a text of its own.
+struct Chunk {
+    std::string owned;
+    std::string_view borrowed;
+    std::size_t used = 0;  // bytes at the start already read
+
+    std::string_view Lines() const { return (owned.empty() ? borrowed : std::string_view(owned)).substr(used); }
+};
+
+// Calls `take` with each line of `text` (without its line feed) until it returns false. A last
+// line without a line feed is a line too; an empty text has none.
+template <typename Take>
+bool ForEachLine(std::string_view text, Take take) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (!take(text.substr(0, end))) return false;
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return true;
+}
+
+// Pieces of about kChunkBytes of a text held in memory, each ending with a line end (the last one
+// with the text).
+class TextChunks {
+public:
+    explicit TextChunks(std::string_view text) : text_(text) {}
+    std::optional<Chunk> Next() {
+        if (text_.empty()) return std::nullopt;
+        std::size_t end = text_.size();
+        if (end > kChunkBytes) {
+            const std::size_t line_end = text_.find('\n', kChunkBytes);
+            end = line_end == std::string_view::npos ? text_.size() : line_end + 1;
+        }
+        Chunk chunk{{}, text_.substr(0, end)};
+        text_.remove_prefix(end);
+        return chunk;
+    }
+
+private:
+    std::string_view text_;
+};
+
+// Pieces of about kChunkBytes of a file, each ending with a line end (the last one with the file),
+// however long a line is.
+class FileChunks {
+public:
+    explicit FileChunks(std::ifstream& in) : in_(in) {}
+    std::optional<Chunk> Next() {
+        std::string text = std::move(rest_);
+        rest_.clear();
+        std::size_t line_end = std::string::npos;
+        while (line_end == std::string::npos && in_) {
+            const std::size_t had = text.size();
+            text.resize(had + kChunkBytes);
+            in_.read(text.data() + had, static_cast<std::streamsize>(kChunkBytes));
+            text.resize(had + static_cast<std::size_t>(in_.gcount()));
+            const std::size_t last = std::string_view(text).substr(had).rfind('\n');
+            if (last != std::string_view::npos) line_end = had + last;
+        }
+        if (text.empty()) return std::nullopt;
+        if (line_end != std::string::npos && in_) {
+            rest_.assign(text, line_end + 1);
+            text.resize(line_end + 1);
+        }
+        return Chunk{std::move(text), {}};
+    }
+    bool Failed() const { return in_.bad(); }
+
+private:
+    std::ifstream& in_;
+    std::string rest_;  // the start of a line the last read cut
+};
+
+// Worker threads that scan the rows of the chunks they are given, in that order; the rows are taken
+// back in the same order.
+class ChunkScanner {
+public:
+    ChunkScanner(const RowScanner& scanner, unsigned threads) : scanner_(scanner) {
+        for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+    }
+    ~ChunkScanner() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+    ChunkScanner(const ChunkScanner&) = delete;
+    ChunkScanner& operator=(const ChunkScanner&) = delete;
+
+    void Give(Chunk chunk) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            pending_.push_back({std::move(chunk), {}, false});
+        }
+        changed_.notify_all();
+    }
+    // Chunks given and not taken yet.
+    std::size_t Waiting() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return pending_.size();
+    }
+    struct Scanned {
+        Chunk chunk;  // the rows' texts point into it
+        std::vector<ScannedRow> rows;
+        bool done;
+    };
+
+    // The oldest given chunk with its rows, waiting for them if need be. It stays in place (its
+    // rows' texts point into it) until Drop.
+    const Scanned& Oldest() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return pending_.front().done; });
+        return pending_.front();
+    }
+    void DropOldest() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pending_.pop_front();
+        --next_;
+    }
+
+private:
+
+    void Work() {
+        for (;;) {
+            Scanned* job = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [this] { return stopping_ || next_ < pending_.size(); });
+                if (stopping_) return;
+                job = &pending_[next_++];  // stays in place until it is dropped, after it is scanned
+            }
+            std::vector<ScannedRow> rows;
+            ForEachLine(job->chunk.Lines(), [&](std::string_view line) {
+                rows.push_back(scanner_.Scan(line));
+                return true;
+            });
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                job->rows = std::move(rows);
+                job->done = true;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const RowScanner& scanner_;
+    std::deque<Scanned> pending_;
+    std::size_t next_ = 0;  // the first pending chunk no worker has started
+    bool stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::thread> workers_;
+};
+
+// Reads the chunks of `source`, `total` bytes in all, into the parser.
+template <typename Source>
+LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& units, const ParseOptions& options) {
+    EngineLogParser parser(units, options.pointLimit);
+    double done = 0;
+    const double all = static_cast<double>(std::max<std::size_t>(total, 1));
+    auto goOn = [&](std::size_t bytes) {
+        done += static_cast<double>(bytes);
+        return !options.progress || options.progress(done / all);
+    };
+
+    // The header lines, from the start of the first chunks.
+    std::optional<Chunk> first = source.Next();
+    while (first && !parser.InData()) {
+        const std::string_view lines = first->Lines();
+        const std::size_t end = lines.find('\n');
+        parser.AddLine(lines.substr(0, end));
+        const std::size_t used = end == std::string_view::npos ? lines.size() : end + 1;
+        first->used += used;
+        done += static_cast<double>(used);
+        if (first->Lines().empty()) first = source.Next();
+    }
+    if (first && total > 0) {
+        // The first chunk's lines tell how many the others hold.
+        const std::string_view lines = first->Lines();
+        const auto rows = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1;
+        parser.ExpectRows(rows * total / std::max<std::size_t>(lines.size(), 1));
+    }
+
+    if (options.threads <= 1) {
+        for (std::optional<Chunk> chunk = std::move(first); chunk; chunk = source.Next()) {
+            const std::string_view lines = chunk->Lines();
+            if (!ForEachLine(lines, [&parser](std::string_view line) { return parser.AddLine(line); })) break;
+            if (!goOn(lines.size())) break;
+        }
+        return std::move(parser).Finish();
+    }
+
+    const RowScanner scanner(units);
+    ChunkScanner workers(scanner, options.threads);
+    const std::size_t ahead = 2 * std::size_t{options.threads};  // chunks in flight, for bounded memory
+    std::optional<Chunk> next = std::move(first);
+    for (;;) {
+        while (next && workers.Waiting() < ahead) {
+            workers.Give(std::move(*next));
+            next = source.Next();
+        }
+        if (workers.Waiting() == 0) break;
+        const ChunkScanner::Scanned& scanned = workers.Oldest();
+        const bool all = std::all_of(scanned.rows.begin(), scanned.rows.end(),
+                                     [&parser](const ScannedRow& row) { return parser.AddScannedRow(row); });
+        const std::size_t bytes = scanned.chunk.Lines().size();
+        workers.DropOldest();
+        if (!all || !goOn(bytes)) break;
+    }
+    return std::move(parser).Finish();
+}
+
+}  // namespace
+
+LoadedLog ParseEngineLog(std::string_view text, const UnitChoices& units, const ParseOptions& options) {
+    TextChunks chunks(text);
+    return ParseChunks(chunks, text.size(), units, options);
+}
+
+std::optional<LoadedLog> LoadEngineLogFile(const std::string& path, const UnitChoices& units,
+                                           const ParseOptions& options) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in) return std::nullopt;
+    FileChunks chunks(in);
+    LoadedLog log = ParseChunks(chunks, static_cast<std::size_t>(size), units, options);
+    if (chunks.Failed()) return std::nullopt;
+    return log;
+}
+
+}  // namespace vistrel
