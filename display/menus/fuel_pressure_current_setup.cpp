@@ -88,9 +88,7 @@ void ZeroingScreen(std::uint16_t iconY, std::uint16_t reading, std::uint16_t& ze
     std::snprintf(line, sizeof line, "CURRENT SENSOR ADC: %d", reading);
     DrawString(ListLabelX, 230, line, 10, AlignLeft, ColourRed);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
+    switch (TakeKey()) {
         case KeyKnobPlus:
         case KeyKnobMinus: MenuCursor = MenuCursor == 0 ? 1 : 0; break;
         case KeyKnobPress:

@@ -169,12 +169,7 @@ void InfoFileListPopup() {
     PopupMenuSeconds = 10;  // the list does not time out
     DrawSoftKeyBar(0);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            PopupMenuSeconds = 0;
-            break;
+    switch (TakePopupKey()) {
         case KeyKnobPlus:
             if (InfoListPosition + 1 < InfoFileCount) {
                 LoadInfoFileWindow(++InfoListPosition);

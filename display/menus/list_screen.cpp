@@ -271,15 +271,8 @@ void DrawListChrome(const ListScreen& screen, std::uint8_t count) {
 }
 
 void ListScreenKeys(const ListScreen& screen, std::uint8_t count) {
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeMenuKey(screen.back, screen.exit);
     switch (key) {
-        case KeySoft1:
-            if (screen.exit != nullptr) screen.exit();
-            break;
-        case KeySoft2:
-            if (screen.back != nullptr) screen.back();
-            break;
         case KeySoft3:
             AdvanceEditStep(screen.steps);
             break;
@@ -293,15 +286,9 @@ void ListScreenKeys(const ListScreen& screen, std::uint8_t count) {
             break;
         case KeyKnobPlus:
         case KeyKnobMinus:
-            if (EditMode != 0 || count == 0) break;
-            if (key == KeyKnobPlus)
-                MenuCursor = MenuCursor + 1 >= count ? 0 : static_cast<std::uint8_t>(MenuCursor + 1);
-            else
-                MenuCursor = MenuCursor == 0 || MenuCursor >= count ? static_cast<std::uint8_t>(count - 1)
-                                                                     : static_cast<std::uint8_t>(MenuCursor - 1);
-            if (screen.cursorMoveResetsStep) EditStep = 1;
+            if (EditMode == 0 && MoveMenuCursor(key, count) && screen.cursorMoveResetsStep) EditStep = 1;
             break;
-        default:  // keys 4 and 5, and any code without a meaning
+        default:  // keys 4 and 5, soft key 2 without a back, and any code without a meaning
             break;
     }
 }

@@ -86,15 +86,6 @@ void StartTileScreen(ScreenHandler screen) {
     EditMode = 0;
 }
 
-// Knob turns through `count` tiles with wrap at both ends.
-void MoveTileCursor(std::uint8_t key, std::uint8_t count) {
-    if (key == KeyKnobPlus)
-        MenuCursor = MenuCursor + 1 >= count ? 0 : static_cast<std::uint8_t>(MenuCursor + 1);
-    else if (key == KeyKnobMinus)
-        MenuCursor = MenuCursor == 0 || MenuCursor >= count ? static_cast<std::uint8_t>(count - 1)
-                                                            : static_cast<std::uint8_t>(MenuCursor - 1);
-}
-
 void OpenEmsTile(std::uint8_t tile) {
     if (tile >= EmsTileOilTemp && tile <= EmsTileAnalogAux2)
         SelectAnalogInput(static_cast<std::uint8_t>(tile - EmsTileOilTemp));
@@ -115,23 +106,11 @@ void MainMenuScreen() {
     for (std::uint8_t t = 0; t < MainMenuTileCount; ++t) DrawTile(t, MainTiles[t], MainTiles[t].line1, MainTiles[t].line2);
     DrawSoftKeyBar(0);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeyKnobPress:
-            // With a cursor beyond the tiles only the list state is reset.
-            StartTileScreen(MenuCursor < MainMenuTileCount ? MainTiles[MenuCursor].screen : MainMenuScreen);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            MoveTileCursor(key, MainMenuTileCount);
-            break;
-        default:
-            break;
-    }
+    const std::uint8_t key = TakeMenuKey(nullptr);
+    if (key == KeyKnobPress)  // with a cursor beyond the tiles only the list state is reset
+        StartTileScreen(MenuCursor < MainMenuTileCount ? MainTiles[MenuCursor].screen : MainMenuScreen);
+    else
+        MoveMenuCursor(key, MainMenuTileCount);
 }
 
 void EmsSetupScreen() {
@@ -151,28 +130,13 @@ void EmsSetupScreen() {
         DrawRightArrowIcon();
     DrawSoftKeyBar(SoftKeyBarBack);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToMainMenu(MainTileEmsSetup);
-            break;
-        case KeySoft5:
-            MenuCursor = MenuCursor < EmsSetupPageTiles ? EmsSetupPageTiles : EmsSetupPageTiles - 1;
-            break;
-        case KeyKnobPress:
-            OpenEmsTile(MenuCursor);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            MoveTileCursor(key, EmsSetupTileCount);
-            break;
-        default:
-            break;
-    }
+    const std::uint8_t key = TakeMenuKey([] { ReturnToMainMenu(MainTileEmsSetup); });
+    if (key == KeySoft5)
+        MenuCursor = MenuCursor < EmsSetupPageTiles ? EmsSetupPageTiles : EmsSetupPageTiles - 1;
+    else if (key == KeyKnobPress)
+        OpenEmsTile(MenuCursor);
+    else
+        MoveMenuCursor(key, EmsSetupTileCount);
 }
 
 void ReturnToEmsSetup(std::uint8_t tile) {
@@ -268,22 +232,9 @@ void SensorInfoScreen() {
         DrawRawPage1();
     DrawSoftKeyBar(SoftKeyBarBack);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToMainMenu(MainTileSensorInfo);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            MenuCursor = MenuCursor == 0 ? 1 : 0;  // two pages: either way is the other one
-            break;
-        default:
-            break;
-    }
+    const std::uint8_t key = TakeMenuKey([] { ReturnToMainMenu(MainTileSensorInfo); });
+    // Two pages: either way is the other one.
+    if (key == KeyKnobPlus || key == KeyKnobMinus) MenuCursor = MenuCursor == 0 ? 1 : 0;
 }
 
 // ---- DATA RECORDING SETUP ----

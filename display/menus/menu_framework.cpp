@@ -178,6 +178,11 @@ void DrawStepHintText(const char* text) {
     DrawString(StepHintX, SoftKeyCaptionY, text, ListFont, AlignCentre, ColourWhite);
 }
 
+void DrawRotaryInstructions(const char* secondLine, std::uint16_t y) {
+    DrawString(240, y, "USE THE ROTARY CONTROL", 10, AlignCentre, ColourWhite);
+    DrawString(240, static_cast<std::uint16_t>(y + 18), secondLine, 10, AlignCentre, ColourWhite);
+}
+
 void DrawStepHint(std::uint8_t item) {
     if (item != MenuCursor) return;
     switch (EditStep) {
@@ -235,15 +240,55 @@ void ResetListState(std::uint8_t cursor) {
     EditStep = 1;
 }
 
+// ---- Keys ----
+
+std::uint8_t TakeKey() {
+    const std::uint8_t key = KeyEvent;
+    KeyEvent = KeyNone;
+    return key;
+}
+
+std::uint8_t TakeMenuKey(void (*back)(), void (*exit)()) {
+    const std::uint8_t key = TakeKey();
+    if (key == KeySoft1) {
+        if (exit != nullptr) exit();
+        return KeyNone;
+    }
+    if (key == KeySoft2 && back != nullptr) {
+        back();
+        return KeyNone;
+    }
+    return key;
+}
+
+std::uint8_t TakePopupKey() {
+    const std::uint8_t key = TakeKey();
+    if (key != KeySoft1) return key;
+    PopupMenuSeconds = 0;
+    return KeyNone;
+}
+
+bool MoveMenuCursor(std::uint8_t key, std::uint8_t count) {
+    if (count == 0) return false;
+    if (key == KeyKnobPlus)
+        MenuCursor = MenuCursor + 1 >= count ? 0 : static_cast<std::uint8_t>(MenuCursor + 1);
+    else if (key == KeyKnobMinus)
+        MenuCursor = MenuCursor == 0 || MenuCursor >= count ? static_cast<std::uint8_t>(count - 1)
+                                                            : static_cast<std::uint8_t>(MenuCursor - 1);
+    else
+        return false;
+    return true;
+}
+
 // ---- Message screens ----
 
 void DrawMessageTitleBar() { DrawTitleBar("", "MESSAGE"); }
 
-void GoToReturnScreen() { CurrentScreen = ReturnScreen != nullptr ? ReturnScreen : RunTimeScreen; }
+void GoToReturnScreen(ScreenHandler screen) { CurrentScreen = screen != nullptr ? screen : RunTimeScreen; }
 
-void ReturnOnAnyKey() {
+void ReturnOnAnyKey(ScreenHandler screen) {
     if (KeyEvent == KeyNone) return;
-    GoToReturnScreen();
+    GoToReturnScreen(screen);
     KeyEvent = KeyNone;
 }
 

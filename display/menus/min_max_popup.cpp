@@ -173,10 +173,5 @@ void MinMaxPopup() {
     DrawMinMaxLines();
     PopupMenuSeconds = 10;
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    if (key == KeySoft1)
-        PopupMenuSeconds = 0;
-    else if (key == KeySoft2)
-        ResetMinMaxRecords();
+    if (TakePopupKey() == KeySoft2) ResetMinMaxRecords();
 }

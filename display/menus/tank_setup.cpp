@@ -240,7 +240,5 @@ void SlopeErrorScreen() {
     DrawMessageTitleBar();
     DrawImage(60, 115, DoneIcon);
     DrawString(260, 120, "SLOPE ERROR", 20, AlignCentre, ColourWhite);
-    if (KeyEvent == KeyNone) return;
-    CurrentScreen = SlopeErrorReturnScreen != nullptr ? SlopeErrorReturnScreen : RunTimeScreen;
-    KeyEvent = KeyNone;
+    ReturnOnAnyKey(SlopeErrorReturnScreen);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/draw.h"
+#include "display/menus/menu_framework.h"
 #include "display/menus/quick_menus.h"
 #include "display/screens/alarm_popups.h"
 #include "display/screens/ecu_pages.h"
@@ -138,7 +139,7 @@ void HandleRunTimeKey(std::uint8_t key) {
         case KeyKnobMinus:
             PreviousListEntry();
             break;
-        default:  // soft keys 3 and 4 have no use here
+        default:  // soft keys 3 and 4 have no use here, and no key nothing
             break;
     }
 }
@@ -149,10 +150,7 @@ void RunTimeScreen() {
     ComposePage();
     ShowAlarmPopups();
     if (PopupMenuSeconds > 0 && PopupMenuHandler != nullptr) PopupMenuHandler();
-    if (KeyEvent != KeyNone) {
-        HandleRunTimeKey(KeyEvent);
-        KeyEvent = KeyNone;
-    }
+    HandleRunTimeKey(TakeKey());
 }
 
 void SelectPreviousPage() { SelectPage(RunTimePageCount - 1); }
@@ -169,11 +167,7 @@ void DrawRedMessageBox(std::uint16_t left, std::uint16_t right, const char* uppe
 
 void InsertSdCardScreen() {
     DrawRedMessageBox(150, 330, "INSERT", "SD CARD");
-    if (KeyEvent != KeyNone) {
-        // Whoever installs this screen sets the way back; without one it is the run-time screen.
-        CurrentScreen = ReturnScreen != nullptr ? ReturnScreen : RunTimeScreen;
-        KeyEvent = KeyNone;
-    }
+    ReturnOnAnyKey();  // whoever installs this screen sets the way back
 }
 
 void DrawInfoPage() {
