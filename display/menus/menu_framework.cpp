@@ -183,36 +183,32 @@ void DrawRotaryInstructions(const char* secondLine, std::uint16_t y) {
     DrawString(240, static_cast<std::uint16_t>(y + 18), secondLine, 10, AlignCentre, ColourWhite);
 }
 
-void DrawStepHint(std::uint8_t item) {
-    if (item != MenuCursor) return;
+void DrawStepHintOf(const StepHintTexts& texts, bool resetOthers) {
+    const char* text = nullptr;
     switch (EditStep) {
-        case 1: DrawStepHintText("X1"); break;
-        case 10: DrawStepHintText("X10"); break;
-        case 100: DrawStepHintText("X100"); break;
-        case 1000: DrawStepHintText("X1000"); break;
+        case 1: text = texts[0]; break;
+        case 10: text = texts[1]; break;
+        case 100: text = texts[2]; break;
+        case 1000: text = texts[3]; break;
         default: break;
     }
+    if (text != nullptr)
+        DrawStepHintText(text);
+    else if (resetOthers)
+        EditStep = 1;
+}
+
+void DrawStepHint(std::uint8_t item) {
+    if (item == MenuCursor) DrawStepHintOf({"X1", "X10", "X100", "X1000"});
 }
 
 void DrawStepHintTenths(std::uint8_t item) {
-    if (item != MenuCursor) return;
-    switch (EditStep) {
-        case 1: DrawStepHintText("X0.1"); break;
-        case 10: DrawStepHintText("X1.0"); break;
-        case 100: DrawStepHintText("X10.0"); break;
-        default: EditStep = 1; break;  // a step of 100 V is of no use
-    }
+    // A step of 100 V is of no use.
+    if (item == MenuCursor) DrawStepHintOf({"X0.1", "X1.0", "X10.0", nullptr}, true);
 }
 
 void DrawStepHintHundredths(std::uint8_t item) {
-    if (item != MenuCursor) return;
-    switch (EditStep) {
-        case 1: DrawStepHintText("X0.01"); break;
-        case 10: DrawStepHintText("X0.1"); break;
-        case 100: DrawStepHintText("X1.0"); break;
-        case 1000: DrawStepHintText("X10.0"); break;
-        default: EditStep = 1; break;
-    }
+    if (item == MenuCursor) DrawStepHintOf({"X0.01", "X0.1", "X1.0", "X10.0"}, true);
 }
 
 // ---- Navigation ----

@@ -5,6 +5,7 @@
 // rules by which the knob changes a value, and the digit cells of the digit editors.
 //
 // List screens are declared as lists of items over these pieces in list_screen.h.
+#include <array>
 #include <cstdint>
 
 #include "display/unit_state.h"
@@ -77,6 +78,11 @@ void DrawStepHintTenths(std::uint8_t item);
 void DrawStepHintHundredths(std::uint8_t item);
 // A screen's own hint text in the same place.
 void DrawStepHintText(const char* text);
+// The texts of EditStep 1, 10, 100 and 1000, in that order; nullptr for a step that shows none.
+using StepHintTexts = std::array<const char*, 4>;
+// The text of EditStep in the same place; nothing for a step without one, and with `resetOthers`
+// such a step goes back to 1 (the next frame shows its hint).
+void DrawStepHintOf(const StepHintTexts& texts, bool resetOthers = false);
 
 // The two lines above the cells of the editors that the knob works one cell at a time: "USE THE
 // ROTARY CONTROL" and `secondLine`, centred, the first at `y`.
