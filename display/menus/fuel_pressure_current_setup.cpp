@@ -23,13 +23,7 @@ void FuelPressureSetupScreen() {
     static constexpr ListScreen screen{
         .group = "EMS SETUP",
         .title = "FUEL PRESSURE SETUP",
-        .back =
-            [] {
-                MenuCursor = FuelSetupReturnCursor;
-                CurrentScreen = FuelSetupScreen;
-                MenuFirstRow = 0;
-                EditMode = 0;
-            },
+        .back = ReturnToFuelSetup,
         .keys = KeyTiming::AtItem,
         .steps = StepCycle1To10,
     };

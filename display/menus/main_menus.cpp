@@ -78,12 +78,10 @@ void DrawTile(std::uint8_t place, const Tile& tile, const char* line1, const cha
     DrawString(centre, lower ? 220 : 122, line2, ListFont, AlignCentre, ColourWhite);
 }
 
-// The list state every screen opened from a tile starts with.
+// Every screen opened from a tile starts with the list state cleared.
 void StartTileScreen(ScreenHandler screen) {
+    ResetListState(0);
     CurrentScreen = screen;
-    EditStep = 1;
-    MenuCursor = 0;
-    EditMode = 0;
 }
 
 void OpenEmsTile(std::uint8_t tile) {
@@ -91,11 +89,7 @@ void OpenEmsTile(std::uint8_t tile) {
         SelectAnalogInput(static_cast<std::uint8_t>(tile - EmsTileOilTemp));
     else if (tile == EmsTileCurrent)
         AnalogRecordPointers.Current = &SettingsRecord.CurrentChannel;
-    if (tile < EmsSetupTileCount) CurrentScreen = EmsTiles[tile].screen;
-    MenuCursor = 0;
-    MenuFirstRow = 0;
-    EditStep = 1;
-    EditMode = 0;
+    StartTileScreen(tile < EmsSetupTileCount ? EmsTiles[tile].screen : CurrentScreen);
 }
 
 }  // namespace

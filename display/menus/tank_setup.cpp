@@ -103,11 +103,7 @@ void TankSetup(std::uint8_t tank) {
     const ListScreen screen{
         .group = "FUEL SETUP",
         .title = t.setupTitle,
-        .back = [] {
-            MenuCursor = FuelSetupReturnCursor;
-            CurrentScreen = FuelSetupScreen;
-            EditMode = 0;
-        },
+        .back = ReturnToFuelSetup,
         .exit = [] { ExitToRunTimeScreen(); ClassifyFuelSystem(); },
         .drawExtras = DrawFuelStepHint,
     };
