@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "display/channels.h"
+#include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
 #include "display/menus/analog_records.h"
 #include "display/menus/fuel_pressure_current_setup.h"
@@ -54,13 +55,10 @@ void ShowAmperes(MenuValueText& out, std::int64_t value) {
 void ShowGain(MenuValueText& out, std::int64_t gain) {
     const bool dedicated = AnalogRecordPointers.Current == &SettingsRecord.CurrentChannel;
     const std::uint8_t n = SelectedAnalogInput();
-    const int tenths = dedicated ? CurrentTenths : AuxCurrentTenths[n];
-    const int amperes = dedicated ? Current : AuxCurrent[n];
     const int reading = dedicated ? SensorUnitData.CurrentRaw : AnalogAdc[n];
-    if (tenths > -100 && tenths < 100)
-        std::snprintf(out, sizeof out, "%d %.1fA (%d)", static_cast<int>(gain), tenths * 0.1, reading);
-    else
-        std::snprintf(out, sizeof out, "%d %dA (%d)", static_cast<int>(gain), amperes, reading);
+    char current[ValueTextSize];
+    FormatCurrentValue(current, dedicated ? CurrentTenths : AuxCurrentTenths[n], dedicated ? Current : AuxCurrent[n]);
+    std::snprintf(out, sizeof out, "%d %sA (%d)", static_cast<int>(gain), current, reading);
 }
 
 void OpenZeroing(ScreenHandler zeroScreen) {

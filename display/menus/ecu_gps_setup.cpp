@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "display/draw.h"
+#include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
 #include "display/menus/list_screen.h"
@@ -34,10 +35,7 @@ void DrawEcuExtras() {
         DrawString(ListLabelX, ListRowY(2), text, ListFont, AlignLeft, ColourWhite);
         std::snprintf(text, sizeof text, "SERIAL VER: %d", UlSerialVersion);
         DrawString(ListLabelX, ListRowY(3), text, ListFont, AlignLeft, ColourWhite);
-        if (EcuLinkOk == 0) {
-            DrawThickLine(100, 86, 250, 116, ColourRed);
-            DrawThickLine(100, 116, 250, 86, ColourRed);
-        }
+        if (EcuLinkOk == 0) DrawLostLinkCross(100, 86, 250, 116);
         DrawImage(280, 120, EcuSetupPicture);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "display/draw.h"
+#include "display/fuel.h"
 #include "display/gauges/bar_gauge.h"
 #include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
@@ -22,7 +23,6 @@ const TFuelSettings& Fuel() { return SettingsRecord.FuelSettings; }
 
 // Fuel units 0..5: even ones count litres, odd ones US gallons; beyond the list nothing is shown.
 bool KnownFuelUnit() { return Fuel().FuelUnit <= 5; }
-bool Gallons() { return Fuel().FuelUnit % 2 == 1; }
 
 void DrawLabel(std::uint16_t x, std::uint16_t y, const char* text, std::uint8_t align = AlignLeft) {
     DrawString(x, y, text, LabelFont, align, ColourSilver);
@@ -44,7 +44,7 @@ void DrawFlow(std::uint16_t x, std::uint16_t y, std::int32_t tenths, std::uint8_
 }
 
 void DrawFlowUnit(std::uint16_t x, std::uint16_t y, std::uint8_t align) {
-    if (KnownFuelUnit()) DrawLabel(x, y, Gallons() ? "G/hr" : "L/hr", align);
+    if (KnownFuelUnit()) DrawLabel(x, y, GallonFuelUnit() ? "G/hr" : "L/hr", align);
 }
 
 // Flow 1 while it is on, else flow 2.
@@ -106,7 +106,7 @@ void DrawRemainingLines(std::uint16_t x, std::uint16_t y) {
 void FormatFuelQuantity(char (&out)[ValueTextSize], std::uint16_t quantity) {
     if (!KnownFuelUnit())
         out[0] = '\0';
-    else if (!Gallons() && Fuel().LitreResolution == 0)
+    else if (!GallonFuelUnit() && Fuel().LitreResolution == 0)
         std::snprintf(out, sizeof out, "%u", unsigned{quantity});
     else
         std::snprintf(out, sizeof out, "%.1f", quantity * 0.1);
@@ -144,7 +144,7 @@ void DrawTankGauge(std::uint16_t x, std::uint16_t y, const char* label, std::uin
 
     if (calculated == 1)
         DrawString(Shift(x, 45 + w / 2), Shift(y, -3 + h / 2), "CALC", LabelFont, AlignCentre, ColourBlack);
-    if (KnownFuelUnit()) DrawLabel(Shift(x, 190), Shift(y, 6), Gallons() ? "G" : "L", AlignCentre);
+    if (KnownFuelUnit()) DrawLabel(Shift(x, 190), Shift(y, 6), GallonFuelUnit() ? "G" : "L", AlignCentre);
     // A calculated tank counts its fuel itself and needs no sender.
     if (SensorLinkLost() && calculated != 1)
         DrawLostLinkCross(Shift(x, 10), Shift(y, 4), Shift(x, w + 105), Shift(y, h + 5));
