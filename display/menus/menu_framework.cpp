@@ -138,10 +138,6 @@ void DrawTextItemRow(int row, const char* label, const char* chars, std::uint8_t
     }
 }
 
-void DrawTextItemRow3(int row, const char* label, const char* chars) { DrawTextItemRow(row, label, chars, 3); }
-void DrawTextItemRow4(int row, const char* label, const char* chars) { DrawTextItemRow(row, label, chars, 4); }
-void DrawTextItemRow6(int row, const char* label, const char* chars) { DrawTextItemRow(row, label, chars, 6); }
-
 void DrawTileSelection(std::uint8_t tile) {
     if (tile > 7) return;
     const std::uint16_t x0 = static_cast<std::uint16_t>(128 * (tile < 4 ? tile : tile - 4));

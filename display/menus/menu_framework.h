@@ -55,12 +55,10 @@ void DrawLabelRow(int row, const char* text, std::uint8_t colour);
 // The standard list row: the item shown on `row` is row + MenuFirstRow and is selected when that is
 // MenuCursor. Selected while browsing: label and value red; selected while editing: the value red.
 void DrawItemRow(int row, const char* label, const char* value);
-// A row whose value is a text of `length` (at most TextItemMaxLength) characters edited one at a time: while it is edited the
-// character at EditCharIndex is red. Characters outside 32..126 are drawn as blanks.
+// A row whose value is a text of `length` (at most TextItemMaxLength) characters edited one at a
+// time: while it is edited the character at EditCharIndex is red. Characters outside 32..126 are
+// drawn as blanks.
 void DrawTextItemRow(int row, const char* label, const char* chars, std::uint8_t length);
-void DrawTextItemRow3(int row, const char* label, const char* chars);
-void DrawTextItemRow4(int row, const char* label, const char* chars);
-void DrawTextItemRow6(int row, const char* label, const char* chars);
 
 // The red corners around tile 0..7 of a tile menu; nothing for another tile.
 void DrawTileSelection(std::uint8_t tile);

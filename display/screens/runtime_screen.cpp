@@ -17,7 +17,7 @@ std::uint8_t TempView = 0;
 std::uint8_t EcuFaultPage = 0;
 std::uint8_t EcuFaultPageCount = 0;
 
-std::uint8_t InfoViewerMode = 0;
+std::uint8_t InfoViewerMode = InfoViewerNothing;
 char ChecklistLines[ChecklistMaxLines][ChecklistLineLength + 1] = {};
 std::uint8_t ChecklistLineCount = 0;
 std::uint8_t ChecklistSelectedLine = 0;
@@ -171,12 +171,12 @@ void InsertSdCardScreen() {
 }
 
 void DrawInfoPage() {
-    if (SdCardMounted == 1 && SdCardPresent == 1 && InfoViewerMode > 0) {
-        if (InfoViewerMode == 1) {
+    if (SdCardMounted == 1 && SdCardPresent == 1 && InfoViewerMode != InfoViewerNothing) {
+        if (InfoViewerMode == InfoViewerPicture) {
             RestoreBackground();
         } else {
             ClearScreen();
-            if (InfoViewerMode == 2) DrawInfoText();
+            if (InfoViewerMode == InfoViewerChecklist) DrawInfoText();
         }
         return;
     }

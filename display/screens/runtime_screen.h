@@ -21,9 +21,13 @@ extern std::uint8_t TempView;
 extern std::uint8_t EcuFaultPage;
 extern std::uint8_t EcuFaultPageCount;
 
-// What the info page shows, loaded by the info browser: 0 nothing, 1 the picture in
-// BackgroundBuffer, 2 the checklist.
+// What the info page shows, loaded by the info browser.
 extern std::uint8_t InfoViewerMode;
+enum : std::uint8_t {
+    InfoViewerNothing = 0,
+    InfoViewerPicture = 1,    // the picture in BackgroundBuffer
+    InfoViewerChecklist = 2,  // the checklist
+};
 constexpr std::uint8_t ChecklistMaxLines = 30;
 constexpr std::uint8_t ChecklistLineLength = 60;
 extern char ChecklistLines[ChecklistMaxLines][ChecklistLineLength + 1];
