@@ -15,7 +15,7 @@
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
-#include "tests/unit/setup_screen_test.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
