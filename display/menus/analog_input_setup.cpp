@@ -72,7 +72,7 @@ const char* InputTitle(std::uint8_t n) {
     switch (n) {
         case 0: return "OIL TEMPERATURE SETUP";
         case 1: return "OIL PRESSURE SETUP";
-        case 2: return SettingsRecord.EcuSettings.EcuType == EcuRotax ? "COOLANT TEMP" : "ANALOG AUX 1";
+        case 2: return RotaxEcu() ? "COOLANT TEMP" : "ANALOG AUX 1";
         default: return "ANALOG AUX 2";
     }
 }
@@ -82,17 +82,17 @@ const char* InputTitle(std::uint8_t n) {
 std::uint8_t ModeRow(std::uint8_t n) {
     if (n == 0) return OilTemperatureDisplay;
     if (n == 1) return OilPressureDisplay;
-    if (n == 2 && SettingsRecord.EcuSettings.EcuType == EcuRotax) return 0;
+    if (n == 2 && RotaxEcu()) return 0;
     return InputModeRow;
 }
 
 // The engine-control unit supplies the oil temperature (input 0) or pressure (input 1), and with a
 // direct ROTAX also the coolant temperature (input 2): the sender rows are of no use then.
 bool EcuSuppliesTemperature(std::uint8_t n) {
-    return (SettingsRecord.EcuSettings.EcuType == EcuUlPower && n == 0) || (RotaxDirect() && n <= 2);
+    return (UlPowerEcu() && n == 0) || (RotaxDirect() && n <= 2);
 }
 bool EcuSuppliesPressure(std::uint8_t n) {
-    return n == 1 && (SettingsRecord.EcuSettings.EcuType == EcuUlPower || RotaxDirect());
+    return n == 1 && (UlPowerEcu() || RotaxDirect());
 }
 
 void AddPressureRows(ListWalk& list, std::uint8_t n) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
@@ -19,9 +20,6 @@ namespace {
 
 // ---- ECU SETUP ----
 
-bool RotaxEcu() { return SettingsRecord.EcuSettings.EcuType == EcuRotax; }
-bool RotaxEcuDirect() { return RotaxEcu() && SettingsRecord.EcuSettings.EcuConnection == EcuConnectionDirect; }
-bool UlPowerEcu() { return SettingsRecord.EcuSettings.EcuType == EcuUlPower; }
 
 // Below the rows: the ROTAX box, or the UL POWER link's two live values (crossed out while the link
 // is down) and its picture.
@@ -77,7 +75,7 @@ void EcuSetupScreen() {
     const MenuItem items[] = {
         OptionItem("TYPE: ", MENU_FIELD(ecu.EcuType), EcuTypeTexts),
         OptionItem("CONNECT: ", MENU_FIELD(ecu.EcuConnection), EcuConnectionTexts).ShownWhen(RotaxEcu),
-        OptionItem("LANE: ", MENU_FIELD(ecu.EcuLane), EcuLaneTexts).ShownWhen(RotaxEcuDirect),
+        OptionItem("LANE: ", MENU_FIELD(ecu.EcuLane), EcuLaneTexts).ShownWhen(RotaxDirect),
         OptionItem("ECU/AIR TEMP: ", MENU_FIELD(ecu.EcuTempUnit), DegreeUnitTexts).ShownWhen(UlPowerEcu),
     };
     RunListScreen(screen, items);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/inputs.h"
 #include "display/menus/analog_input_setup.h"
@@ -31,7 +32,7 @@ void FuelPressureSetupScreen() {
     list.Add(PressureSetupItem(FuelPressureDisplay));
     if (SettingsRecord.FuelPressureOn == 1) {
         // A UL POWER engine-control unit supplies the fuel pressure itself.
-        if (SettingsRecord.EcuSettings.EcuType != EcuUlPower)
+        if (!UlPowerEcu())
             AddPressureSenderRows(list, SenderRows::FuelPressureInput);
         AddRowRange(list, PressureSetupItem, PressureUnit, PressureLowAlarm);
         list.Add(PressureSetupItem(FuelPressureStyle));

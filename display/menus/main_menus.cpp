@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/inputs.h"
 #include "display/menus/analog_input_setup.h"
@@ -114,7 +115,7 @@ void EmsSetupScreen() {
     const std::uint8_t first = secondPage ? EmsSetupPageTiles : 0;
     const std::uint8_t last = secondPage ? EmsSetupTileCount : EmsSetupPageTiles;
     for (std::uint8_t t = first; t < last; ++t) {
-        const bool coolant = t == EmsTileAnalogAux1 && SettingsRecord.EcuSettings.EcuType == EcuRotax;
+        const bool coolant = t == EmsTileAnalogAux1 && RotaxEcu();
         DrawTile(static_cast<std::uint8_t>(t - first), EmsTiles[t], coolant ? "COOLANT" : EmsTiles[t].line1,
                  coolant ? "TEMP" : EmsTiles[t].line2);
     }

@@ -193,13 +193,9 @@ constexpr std::uint16_t CruisingSpeedDigitX[3] = {195, 215, 235};
 
 void OpenTimerPopup() {
     const std::uint32_t preset = std::min(TimerPreset, LongestTimerPreset);
-    const std::uint32_t minutes = preset % 3600 / 60;
-    const std::uint32_t seconds = preset % 60;
-    EditDigits[0] = static_cast<std::uint8_t>(preset / 3600);
-    EditDigits[1] = static_cast<std::uint8_t>(minutes / 10);
-    EditDigits[2] = static_cast<std::uint8_t>(minutes % 10);
-    EditDigits[3] = static_cast<std::uint8_t>(seconds / 10);
-    EditDigits[4] = static_cast<std::uint8_t>(seconds % 10);
+    LoadDigitCells(preset / 3600, 0, 1);
+    LoadDigitCells(preset % 3600 / 60, 1, 2);
+    LoadDigitCells(preset % 60, 3, 2);
     PopupMenuHandler = TimerPopup;
     MenuCursor = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/gauges/bar_gauge.h"
@@ -56,7 +57,6 @@ void CrossIf(bool lost, std::uint16_t x, std::uint16_t y, int left, int top, int
 }
 
 bool SensorLinkLost() { return SensorLinkOk == 0; }
-bool UlPower() { return SettingsRecord.EcuSettings.EcuType == EcuUlPower; }
 
 // ---- Tanks ----
 
@@ -188,7 +188,7 @@ void DrawTwoFlowPanel(std::uint16_t x, std::uint16_t y) {
     DrawFlowUnit(Shift(x, 160), Shift(y, 18), AlignLeft);
     DrawFlowUnit(Shift(x, 160), Shift(y, 58), AlignLeft);
     // A UL POWER unit delivers flow 1 itself; flow 2 always comes from the sensor unit.
-    CrossIf(UlPower() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 30);
+    CrossIf(UlPowerEcu() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 30);
     CrossIf(SensorLinkLost(), x, y, 10, 47, 190, 70);
 }
 
@@ -210,7 +210,7 @@ void DrawTwoTankTwoFlowPanel(std::uint16_t x, std::uint16_t y) {
     DrawTank(1, x, Shift(y, 29), "FL1", TankMode(1));
     DrawTank(2, x, Shift(y, 54), "FL2", TankMode(2));
     DrawFlowUnit(Shift(x, 184), Shift(y, 7), AlignCentre);
-    CrossIf(UlPower() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 24);
+    CrossIf(UlPowerEcu() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 24);
     CrossIf(SensorLinkLost(), x, y, 10, 47, 190, 70);
 }
 
@@ -222,7 +222,7 @@ void DrawTwoTankFlowPanel(std::uint16_t x, std::uint16_t y) {
     DrawTank(2, x, Shift(y, 54), "FL2", TankMode(2));
     DrawFlowUnit(Shift(x, 160), Shift(y, 7), AlignCentre);
     // Flow 1 alone comes from a UL POWER unit when one is fitted; then its link crosses the value.
-    if (f.Flow1On == 1 && f.Flow2On != 1 && UlPower()) {
+    if (f.Flow1On == 1 && f.Flow2On != 1 && UlPowerEcu()) {
         CrossIf(EcuLinkOk == 0, x, y, 70, 7, 130, 24);
         CrossIf(EcuLinkOk == 0, x, y, 10, 80, 190, 102);
     } else {

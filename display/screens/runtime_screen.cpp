@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/menus/menu_framework.h"
 #include "display/menus/quick_menus.h"
@@ -28,7 +29,7 @@ bool PageEnabled(std::uint8_t page) {
     switch (page) {
         case PageEcuStatus:
         case PageEcuFaults:
-            return SettingsRecord.EcuSettings.EcuType == EcuRotax;
+            return RotaxEcu();
         case PageGps:
             return SettingsRecord.GpsSettings.GpsOn != 0;
         default:
@@ -163,6 +164,12 @@ void DrawRedMessageBox(std::uint16_t left, std::uint16_t right, const char* uppe
     FillBox(static_cast<std::uint16_t>(left + 1), 97, static_cast<std::uint16_t>(right - 1), 175, ColourRed);
     DrawString(240, 104, upper, 16, AlignCentre, ColourWhite);
     DrawString(240, 138, lower, 16, AlignCentre, ColourWhite);
+}
+
+void DrawRuledTitle(const char* title, std::uint16_t centreX, std::uint16_t y, const TitleRules& rules) {
+    DrawHLine(rules.leftStart, rules.leftEnd, rules.y, ColourSilver);
+    DrawString(centreX, y, title, 10, AlignCentre, ColourSilver);
+    DrawHLine(rules.rightStart, rules.rightEnd, rules.y, ColourSilver);
 }
 
 void InsertSdCardScreen() {

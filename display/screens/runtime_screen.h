@@ -51,6 +51,12 @@ void InsertSdCardScreen();
 // and 138. The rest of the frame is cleared first.
 void DrawRedMessageBox(std::uint16_t left, std::uint16_t right, const char* upper, const char* lower);
 
+// A page's title in silver, font 10, centred on centreX at y, between two silver rules on one row.
+struct TitleRules {
+    std::uint16_t leftStart, leftEnd, rightStart, rightEnd, y;
+};
+void DrawRuledTitle(const char* title, std::uint16_t centreX, std::uint16_t y, const TitleRules& rules);
+
 // Page 4: the loaded picture or checklist, or "INFORMATION" / "DISPLAY" without a card or content.
 void DrawInfoPage();
 // The checklist, scrolled so that the selected line stays visible.
