@@ -96,35 +96,10 @@ MenuItem MenuItem::WithHint(void (*drawHint)(std::uint8_t), StepCycle cycle) con
     return item;
 }
 
-MenuItem MenuItem::WithSteps(StepCycle cycle) const {
-    MenuItem item = *this;
-    item.steps = cycle;
-    return item;
-}
-
-MenuItem MenuItem::ShownWhen(bool (*condition)()) const {
-    MenuItem item = *this;
-    item.shown = condition;
-    return item;
-}
-
-MenuItem MenuItem::EditedBy(CustomEdit customEdit) const {
-    MenuItem item = *this;
-    item.edit = customEdit;
-    return item;
-}
-
-MenuItem MenuItem::WithId(std::uint8_t itemId) const {
-    MenuItem item = *this;
-    item.id = itemId;
-    return item;
-}
-
-MenuItem MenuItem::ShowsWith(ValueFormatter formatter) const {
-    MenuItem item = *this;
-    item.format = formatter;
-    return item;
-}
+MenuItem MenuItem::WithSteps(StepCycle cycle) const { return With(&MenuItem::steps, cycle); }
+MenuItem MenuItem::ShownWhen(bool (*condition)()) const { return With(&MenuItem::shown, condition); }
+MenuItem MenuItem::EditedBy(CustomEdit customEdit) const { return With(&MenuItem::edit, customEdit); }
+MenuItem MenuItem::WithId(std::uint8_t itemId) const { return With(&MenuItem::id, itemId); }
 
 MenuItem NumberItem(const char* label, FieldRef field, EditRule rule, ValueFormatter format) {
     MenuItem item;
