@@ -31,9 +31,8 @@ protected:
 
     // The AUTO LOCAL VARIATION line under the rows, or "" when none is drawn.
     std::string AutoVariation() const {
-        for (const DrawnText& t : unit.Texts())
-            if (t.x == ListLabelX && t.y == ListRowY(8)) return t.text;
-        return "";
+        const DrawnText* line = RowLabel(unit, 8);
+        return line != nullptr ? line->text : "";
     }
 };
 
