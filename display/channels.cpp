@@ -70,7 +70,7 @@ std::uint16_t ReadAnalogInput(std::uint8_t n, bool asTemperature) {
         case 0: reading = raw.AnalogRaw1; break;
         case 1: reading = raw.AnalogRaw2; break;
         case 2:
-            reading = asTemperature && SettingsRecord.EcuSettings.EcuType == EcuRotax ? raw.CoolantRaw : raw.AnalogRaw3;
+            reading = asTemperature && RotaxEcu() ? raw.CoolantRaw : raw.AnalogRaw3;
             break;
         default: reading = raw.AnalogRaw4; break;
     }
@@ -174,10 +174,11 @@ void ComputeRpmConstant() {
 
 std::int16_t CelsiusToFahrenheit(std::int32_t c) { return Saturate16(static_cast<std::int64_t>(c) * 18 / 10 + 32); }
 
-bool RotaxDirect() {
-    const TEcuSettings& ecu = SettingsRecord.EcuSettings;
-    return ecu.EcuType == EcuRotax && ecu.EcuConnection == EcuConnectionDirect;
-}
+bool RotaxEcu() { return SettingsRecord.EcuSettings.EcuType == EcuRotax; }
+
+bool UlPowerEcu() { return SettingsRecord.EcuSettings.EcuType == EcuUlPower; }
+
+bool RotaxDirect() { return RotaxEcu() && SettingsRecord.EcuSettings.EcuConnection == EcuConnectionDirect; }
 
 const RotaxLaneData& ActiveRotaxLane() { return SettingsRecord.EcuSettings.EcuLane == 1 ? RotaxLaneB : RotaxLaneA; }
 

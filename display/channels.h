@@ -22,6 +22,9 @@ void ComputeRpmConstant();
 // c × 18 / 10 + 32, truncated as the unit has always done it.
 std::int16_t CelsiusToFahrenheit(std::int32_t c);
 
+// The engine-control unit the settings name: a ROTAX 91XiS, a UL POWER unit.
+bool RotaxEcu();
+bool UlPowerEcu();
 // A ROTAX 91XiS connected directly (not through the sensor unit), and the lane it is read from.
 bool RotaxDirect();
 const RotaxLaneData& ActiveRotaxLane();

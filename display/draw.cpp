@@ -81,7 +81,8 @@ int VisibleSteps(std::uint16_t start, std::uint16_t step, std::uint32_t last, st
 // Bresenham's line from (x0, y0) to (x1, y1), both ends included, coordinates wrapping in 16 bits.
 // The minor coordinate after i steps along the major axis of length `major` is the start moved by
 // (2 * minor * i + major - 1) / (2 * major) steps, the count the stepwise algorithm reaches, so only
-// the steps that can reach the screen are walked, however long the line.
+// the steps that can reach the screen are walked, however long the line: the quotient is divided out
+// at the first step of each run and carried on from there by the algorithm's error term.
 template <bool Thick>
 void StepLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, std::uint8_t colour) {
     const std::int32_t dx = AbsInt(static_cast<std::int32_t>(x1) - x0);
@@ -94,13 +95,22 @@ void StepLine(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_
     StepRun runs[2];
     const int count = alongX ? VisibleSteps(x0, sx, static_cast<std::uint32_t>(dx), ScreenWidth, runs)
                              : VisibleSteps(y0, sy, static_cast<std::uint32_t>(dy), ScreenHeight, runs);
+    const std::int64_t divisor = std::max<std::int64_t>(2 * major, 1);
     for (int r = 0; r < count; ++r) {
+        // A line of one point (major 0) has no minor steps.
+        const std::int64_t numerator = major == 0 ? 0 : 2 * minor * runs[r].first + major - 1;
+        auto minorSteps = static_cast<std::uint32_t>(numerator / divisor);
+        std::int64_t rest = numerator % divisor;
         for (std::uint32_t i = runs[r].first; i <= runs[r].last; ++i) {
-            const auto minorSteps = static_cast<std::uint32_t>(major == 0 ? 0 : (2 * minor * i + major - 1) / (2 * major));
             const std::uint32_t xSteps = alongX ? i : minorSteps;
             const std::uint32_t ySteps = alongX ? minorSteps : i;
             PlotLinePoint<Thick>(static_cast<std::uint16_t>(x0 + sx * xSteps), static_cast<std::uint16_t>(y0 + sy * ySteps),
                                  colour);
+            rest += 2 * minor;  // at most 2 * major: one carry at the most
+            if (rest >= divisor) {
+                rest -= divisor;
+                ++minorSteps;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/gauges/bar_gauge_face.h"
 #include "display/inputs.h"
@@ -137,7 +138,7 @@ void DrawFuelPressureGaugeH2(std::uint16_t x, std::uint16_t y, std::uint16_t w, 
 
     if (!UlPowerOrSensorLinkLost()) return;
     // The cross reaches one row higher when the engine-control unit's link is the lost one.
-    const int top = SettingsRecord.EcuSettings.EcuType == EcuUlPower ? -4 : -3;
+    const int top = UlPowerEcu() ? -4 : -3;
     DrawLostLinkCross(Shift(x, -30), Shift(y, top), Shift(x, w + 70), Shift(y, h + 3));
 }
 

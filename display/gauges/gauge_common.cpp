@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -34,7 +35,7 @@ void DrawLostLinkCross(std::uint16_t left, std::uint16_t top, std::uint16_t righ
 }
 
 bool UlPowerOrSensorLinkLost() {
-    return SettingsRecord.EcuSettings.EcuType == EcuUlPower ? EcuLinkOk == 0 : SensorLinkOk == 0;
+    return UlPowerEcu() ? EcuLinkOk == 0 : SensorLinkOk == 0;
 }
 
 void FormatPressureValue(char (&out)[ValueTextSize], std::int16_t value, std::uint8_t unit) {

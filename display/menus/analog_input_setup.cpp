@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "display/channels.h"
+#include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
 #include "display/menus/analog_records.h"
 #include "display/menus/fuel_pressure_current_setup.h"
@@ -54,13 +55,10 @@ void ShowAmperes(MenuValueText& out, std::int64_t value) {
 void ShowGain(MenuValueText& out, std::int64_t gain) {
     const bool dedicated = AnalogRecordPointers.Current == &SettingsRecord.CurrentChannel;
     const std::uint8_t n = SelectedAnalogInput();
-    const int tenths = dedicated ? CurrentTenths : AuxCurrentTenths[n];
-    const int amperes = dedicated ? Current : AuxCurrent[n];
     const int reading = dedicated ? SensorUnitData.CurrentRaw : AnalogAdc[n];
-    if (tenths > -100 && tenths < 100)
-        std::snprintf(out, sizeof out, "%d %.1fA (%d)", static_cast<int>(gain), tenths * 0.1, reading);
-    else
-        std::snprintf(out, sizeof out, "%d %dA (%d)", static_cast<int>(gain), amperes, reading);
+    char current[ValueTextSize];
+    FormatCurrentValue(current, dedicated ? CurrentTenths : AuxCurrentTenths[n], dedicated ? Current : AuxCurrent[n]);
+    std::snprintf(out, sizeof out, "%d %sA (%d)", static_cast<int>(gain), current, reading);
 }
 
 void OpenZeroing(ScreenHandler zeroScreen) {
@@ -74,7 +72,7 @@ const char* InputTitle(std::uint8_t n) {
     switch (n) {
         case 0: return "OIL TEMPERATURE SETUP";
         case 1: return "OIL PRESSURE SETUP";
-        case 2: return SettingsRecord.EcuSettings.EcuType == EcuRotax ? "COOLANT TEMP" : "ANALOG AUX 1";
+        case 2: return RotaxEcu() ? "COOLANT TEMP" : "ANALOG AUX 1";
         default: return "ANALOG AUX 2";
     }
 }
@@ -84,17 +82,17 @@ const char* InputTitle(std::uint8_t n) {
 std::uint8_t ModeRow(std::uint8_t n) {
     if (n == 0) return OilTemperatureDisplay;
     if (n == 1) return OilPressureDisplay;
-    if (n == 2 && SettingsRecord.EcuSettings.EcuType == EcuRotax) return 0;
+    if (n == 2 && RotaxEcu()) return 0;
     return InputModeRow;
 }
 
 // The engine-control unit supplies the oil temperature (input 0) or pressure (input 1), and with a
 // direct ROTAX also the coolant temperature (input 2): the sender rows are of no use then.
 bool EcuSuppliesTemperature(std::uint8_t n) {
-    return (SettingsRecord.EcuSettings.EcuType == EcuUlPower && n == 0) || (RotaxDirect() && n <= 2);
+    return (UlPowerEcu() && n == 0) || (RotaxDirect() && n <= 2);
 }
 bool EcuSuppliesPressure(std::uint8_t n) {
-    return n == 1 && (SettingsRecord.EcuSettings.EcuType == EcuUlPower || RotaxDirect());
+    return n == 1 && (UlPowerEcu() || RotaxDirect());
 }
 
 void AddPressureRows(ListWalk& list, std::uint8_t n) {

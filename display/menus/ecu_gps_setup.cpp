@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
+#include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
 #include "display/menus/list_screen.h"
@@ -18,9 +20,6 @@ namespace {
 
 // ---- ECU SETUP ----
 
-bool RotaxEcu() { return SettingsRecord.EcuSettings.EcuType == EcuRotax; }
-bool RotaxEcuDirect() { return RotaxEcu() && SettingsRecord.EcuSettings.EcuConnection == EcuConnectionDirect; }
-bool UlPowerEcu() { return SettingsRecord.EcuSettings.EcuType == EcuUlPower; }
 
 // Below the rows: the ROTAX box, or the UL POWER link's two live values (crossed out while the link
 // is down) and its picture.
@@ -34,10 +33,7 @@ void DrawEcuExtras() {
         DrawString(ListLabelX, ListRowY(2), text, ListFont, AlignLeft, ColourWhite);
         std::snprintf(text, sizeof text, "SERIAL VER: %d", UlSerialVersion);
         DrawString(ListLabelX, ListRowY(3), text, ListFont, AlignLeft, ColourWhite);
-        if (EcuLinkOk == 0) {
-            DrawThickLine(100, 86, 250, 116, ColourRed);
-            DrawThickLine(100, 116, 250, 86, ColourRed);
-        }
+        if (EcuLinkOk == 0) DrawLostLinkCross(100, 86, 250, 116);
         DrawImage(280, 120, EcuSetupPicture);
     }
 }
@@ -79,7 +75,7 @@ void EcuSetupScreen() {
     const MenuItem items[] = {
         OptionItem("TYPE: ", MENU_FIELD(ecu.EcuType), EcuTypeTexts),
         OptionItem("CONNECT: ", MENU_FIELD(ecu.EcuConnection), EcuConnectionTexts).ShownWhen(RotaxEcu),
-        OptionItem("LANE: ", MENU_FIELD(ecu.EcuLane), EcuLaneTexts).ShownWhen(RotaxEcuDirect),
+        OptionItem("LANE: ", MENU_FIELD(ecu.EcuLane), EcuLaneTexts).ShownWhen(RotaxDirect),
         OptionItem("ECU/AIR TEMP: ", MENU_FIELD(ecu.EcuTempUnit), DegreeUnitTexts).ShownWhen(UlPowerEcu),
     };
     RunListScreen(screen, items);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "display/channels.h"
+#include "display/menus/gauge_setup_rows.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/volts_oat_map_setup.h"
@@ -123,12 +124,10 @@ void ProbeSetupScreen(const ListScreen& screen) {
         NumberItem("SCAN TIME: ", MENU_FIELD(p.ScanDwellIndex), CycleRule(std::size(ScanDwellTable)), ShowScanTime)
             .ShownWhen(Scanning<P>)
             .WithId(ItemScanTime),
-        NumberItem("DISPLAY POSITION X: ", MENU_FIELD(panel.X), PositionWrapRule(PositionLimitX))
-            .WithHint(DrawStepHint, StepCycle1To100)
+        PositionXItem(MENU_FIELD(panel.X), DrawStepHint, StepCycle1To100)
             .ShownWhen(HasChannels<P>)
             .WithId(ItemPositionX),
-        NumberItem("DISPLAY POSITION Y: ", MENU_FIELD(panel.Y), PositionWrapRule(PositionLimitY))
-            .WithHint(DrawStepHint, StepCycle1To100)
+        PositionYItem(MENU_FIELD(panel.Y), DrawStepHint, StepCycle1To100)
             .ShownWhen(HasChannels<P>)
             .WithId(ItemPositionY),
     };

@@ -99,15 +99,7 @@ void ViewFlightLogScreen() {
     DrawHLine(0, 462, 80, ColourSilver);
     DrawSoftKeyBar(SoftKeyBarBack);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToFlightLog(FlightLogRowView);
-            break;
+    switch (TakeMenuKey([] { ReturnToFlightLog(FlightLogRowView); })) {
         case KeyKnobPlus:
             if (FlightLogViewRow < LastViewRow) ++FlightLogViewRow;
             break;
@@ -129,9 +121,7 @@ void EraseFlightLogScreen() {
     DrawString(310, 200, "YES", 10, AlignCentre, yes ? ColourRed : ColourWhite);
 
     // Only the knob leaves this screen; the soft keys do nothing here.
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
+    switch (TakeKey()) {
         case KeyKnobPlus:
         case KeyKnobMinus:
             MenuCursor = yes ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/inputs.h"
 #include "display/menus/analog_input_setup.h"
@@ -23,13 +24,7 @@ void FuelPressureSetupScreen() {
     static constexpr ListScreen screen{
         .group = "EMS SETUP",
         .title = "FUEL PRESSURE SETUP",
-        .back =
-            [] {
-                MenuCursor = FuelSetupReturnCursor;
-                CurrentScreen = FuelSetupScreen;
-                MenuFirstRow = 0;
-                EditMode = 0;
-            },
+        .back = ReturnToFuelSetup,
         .keys = KeyTiming::AtItem,
         .steps = StepCycle1To10,
     };
@@ -37,7 +32,7 @@ void FuelPressureSetupScreen() {
     list.Add(PressureSetupItem(FuelPressureDisplay));
     if (SettingsRecord.FuelPressureOn == 1) {
         // A UL POWER engine-control unit supplies the fuel pressure itself.
-        if (SettingsRecord.EcuSettings.EcuType != EcuUlPower)
+        if (!UlPowerEcu())
             AddPressureSenderRows(list, SenderRows::FuelPressureInput);
         AddRowRange(list, PressureSetupItem, PressureUnit, PressureLowAlarm);
         list.Add(PressureSetupItem(FuelPressureStyle));
@@ -88,9 +83,7 @@ void ZeroingScreen(std::uint16_t iconY, std::uint16_t reading, std::uint16_t& ze
     std::snprintf(line, sizeof line, "CURRENT SENSOR ADC: %d", reading);
     DrawString(ListLabelX, 230, line, 10, AlignLeft, ColourRed);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
+    switch (TakeKey()) {
         case KeyKnobPlus:
         case KeyKnobMinus: MenuCursor = MenuCursor == 0 ? 1 : 0; break;
         case KeyKnobPress:

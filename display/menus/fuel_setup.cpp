@@ -3,6 +3,7 @@
 #include "display/fuel.h"
 #include "display/menus/analog_records.h"
 #include "display/menus/fuel_pressure_current_setup.h"
+#include "display/menus/gauge_setup_rows.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
 #include "display/menus/tank_setup.h"
@@ -37,14 +38,17 @@ void OpenTankSetup(ScreenHandler screen) {
 void OpenFuelPressureSetup() {
     FuelSetupReturnCursor = MenuCursor;
     AnalogRecordPointers.Pressure = &SettingsRecord.FuelPressureChannel;
+    ResetListState(0);
     CurrentScreen = FuelPressureSetupScreen;
-    MenuCursor = 0;
-    MenuFirstRow = 0;
-    EditStep = 1;
-    EditMode = 0;
 }
 
 }  // namespace
+
+void ReturnToFuelSetup() {
+    MenuCursor = FuelSetupReturnCursor;
+    CurrentScreen = FuelSetupScreen;
+    EditMode = 0;
+}
 
 void FuelSetupScreen() {
     TFuelSettings& f = Fuel();
@@ -77,10 +81,8 @@ void FuelSetupScreen() {
         ActionItem("TANK 1 SETUP", [] { OpenTankSetup(Tank1SetupScreen); }),
         ActionItem("TANK 2 SETUP", [] { OpenTankSetup(Tank2SetupScreen); }),
         ActionItem("FUEL PRESSURE SETUP", OpenFuelPressureSetup),
-        NumberItem("DISPLAY POSITION X: ", MENU_FIELD(f.FuelPanelX), PositionWrapRule(PositionLimitX))
-            .WithHint(DrawStepHint),
-        NumberItem("DISPLAY POSITION Y: ", MENU_FIELD(f.FuelPanelY), PositionWrapRule(PositionLimitY))
-            .WithHint(DrawStepHint),
+        PositionXItem(MENU_FIELD(f.FuelPanelX)),
+        PositionYItem(MENU_FIELD(f.FuelPanelY)),
     };
     RunListScreen(screen, items);
 }

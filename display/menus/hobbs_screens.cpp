@@ -118,8 +118,7 @@ void FinishTimerEdit(std::uint8_t row) {
 
 void DrawEditorPrompt(const char* title, const char* secondLine) {
     DrawTitleBar("TIMERS SETUP", title);
-    DrawString(240, 96, "USE THE ROTARY CONTROL", 10, AlignCentre, ColourWhite);
-    DrawString(240, 114, secondLine, 10, AlignCentre, ColourWhite);
+    DrawRotaryInstructions(secondLine);
 }
 
 }  // namespace

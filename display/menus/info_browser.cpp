@@ -36,10 +36,6 @@ constexpr char ChecklistFolder[] = "SDCARD\\CHECKLST\\";
 constexpr char PictureEnding[] = "RLP";
 constexpr char ChecklistEnding[] = "ECL";
 
-// InfoViewerMode and InfoViewerLastMode: what the info page shows.
-constexpr std::uint8_t ViewerPicture = 1;
-constexpr std::uint8_t ViewerChecklist = 2;
-
 constexpr std::uint16_t CountLimit = std::numeric_limits<std::uint16_t>::max();
 
 const char* FolderOfList() { return InfoFolderMode == InfoFolderChecklists ? ChecklistFolder : PictureFolder; }
@@ -106,10 +102,10 @@ void ShowChosenFile(const char* name) {
     ClearBackground();
     if (picture) {
         LoadBackgroundImage(0, 0, file.text);
-        InfoViewerMode = ViewerPicture;
+        InfoViewerMode = InfoViewerPicture;
     } else {
         LoadChecklistText(file.text);
-        InfoViewerMode = ViewerChecklist;
+        InfoViewerMode = InfoViewerChecklist;
         ChecklistSelectedLine = 0;
     }
     misc.InfoViewerLastMode = InfoViewerMode;
@@ -169,12 +165,7 @@ void InfoFileListPopup() {
     PopupMenuSeconds = 10;  // the list does not time out
     DrawSoftKeyBar(0);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            PopupMenuSeconds = 0;
-            break;
+    switch (TakePopupKey()) {
         case KeyKnobPlus:
             if (InfoListPosition + 1 < InfoFileCount) {
                 LoadInfoFileWindow(++InfoListPosition);
@@ -234,24 +225,24 @@ void StoreChecklistText(const std::uint8_t* bytes, std::size_t size) {
 }
 
 void ShowRememberedInfoFile() {
-    InfoViewerMode = 0;
+    InfoViewerMode = InfoViewerNothing;
     const TMiscSettings& misc = SettingsRecord.MiscSettings;
     const std::uint8_t mode = misc.InfoViewerLastMode;
-    if (mode != ViewerPicture && mode != ViewerChecklist) return;
+    if (mode != InfoViewerPicture && mode != InfoViewerChecklist) return;
 
     // Only a name the list could have chosen: a loaded settings file may hold any path.
     const auto remembered = FieldText(misc.InfoLastPath);
     const std::string_view path(remembered.data());
-    const std::string_view folder = mode == ViewerPicture ? PictureFolder : ChecklistFolder;
+    const std::string_view folder = mode == InfoViewerPicture ? PictureFolder : ChecklistFolder;
     if (!path.starts_with(folder) ||
-        !ListableName(path.substr(folder.size()), mode == ViewerPicture ? PictureEnding : ChecklistEnding))
+        !ListableName(path.substr(folder.size()), mode == InfoViewerPicture ? PictureEnding : ChecklistEnding))
         return;
     const CardPath file = MakeCardPath(remembered.data());
     std::error_code error;
     if (!fs::is_regular_file(file.text, error)) return;
 
     ClearBackground();
-    if (mode == ViewerPicture) {
+    if (mode == InfoViewerPicture) {
         LoadBackgroundImage(0, 0, file.text);
     } else {
         if (!LoadChecklistText(file.text)) return;

@@ -96,35 +96,10 @@ MenuItem MenuItem::WithHint(void (*drawHint)(std::uint8_t), StepCycle cycle) con
     return item;
 }
 
-MenuItem MenuItem::WithSteps(StepCycle cycle) const {
-    MenuItem item = *this;
-    item.steps = cycle;
-    return item;
-}
-
-MenuItem MenuItem::ShownWhen(bool (*condition)()) const {
-    MenuItem item = *this;
-    item.shown = condition;
-    return item;
-}
-
-MenuItem MenuItem::EditedBy(CustomEdit customEdit) const {
-    MenuItem item = *this;
-    item.edit = customEdit;
-    return item;
-}
-
-MenuItem MenuItem::WithId(std::uint8_t itemId) const {
-    MenuItem item = *this;
-    item.id = itemId;
-    return item;
-}
-
-MenuItem MenuItem::ShowsWith(ValueFormatter formatter) const {
-    MenuItem item = *this;
-    item.format = formatter;
-    return item;
-}
+MenuItem MenuItem::WithSteps(StepCycle cycle) const { return With(&MenuItem::steps, cycle); }
+MenuItem MenuItem::ShownWhen(bool (*condition)()) const { return With(&MenuItem::shown, condition); }
+MenuItem MenuItem::EditedBy(CustomEdit customEdit) const { return With(&MenuItem::edit, customEdit); }
+MenuItem MenuItem::WithId(std::uint8_t itemId) const { return With(&MenuItem::id, itemId); }
 
 MenuItem NumberItem(const char* label, FieldRef field, EditRule rule, ValueFormatter format) {
     MenuItem item;
@@ -271,15 +246,8 @@ void DrawListChrome(const ListScreen& screen, std::uint8_t count) {
 }
 
 void ListScreenKeys(const ListScreen& screen, std::uint8_t count) {
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeMenuKey(screen.back, screen.exit);
     switch (key) {
-        case KeySoft1:
-            if (screen.exit != nullptr) screen.exit();
-            break;
-        case KeySoft2:
-            if (screen.back != nullptr) screen.back();
-            break;
         case KeySoft3:
             AdvanceEditStep(screen.steps);
             break;
@@ -293,15 +261,9 @@ void ListScreenKeys(const ListScreen& screen, std::uint8_t count) {
             break;
         case KeyKnobPlus:
         case KeyKnobMinus:
-            if (EditMode != 0 || count == 0) break;
-            if (key == KeyKnobPlus)
-                MenuCursor = MenuCursor + 1 >= count ? 0 : static_cast<std::uint8_t>(MenuCursor + 1);
-            else
-                MenuCursor = MenuCursor == 0 || MenuCursor >= count ? static_cast<std::uint8_t>(count - 1)
-                                                                     : static_cast<std::uint8_t>(MenuCursor - 1);
-            if (screen.cursorMoveResetsStep) EditStep = 1;
+            if (EditMode == 0 && MoveMenuCursor(key, count) && screen.cursorMoveResetsStep) EditStep = 1;
             break;
-        default:  // keys 4 and 5, and any code without a meaning
+        default:  // keys 4 and 5, soft key 2 without a back, and any code without a meaning
             break;
     }
 }

@@ -171,7 +171,14 @@ struct MenuItem {
     MenuItem ShownWhen(bool (*condition)()) const;
     MenuItem EditedBy(CustomEdit customEdit) const;
     MenuItem WithId(std::uint8_t itemId) const;
-    MenuItem ShowsWith(ValueFormatter formatter) const;
+
+private:
+    template <typename T>
+    MenuItem With(T MenuItem::*member, T value) const {
+        MenuItem item = *this;
+        item.*member = value;
+        return item;
+    }
 };
 
 // A number edited by a rule, shown through the formatter.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
 #include "display/inputs.h"
 #include "display/menus/analog_input_setup.h"
@@ -78,21 +79,10 @@ void DrawTile(std::uint8_t place, const Tile& tile, const char* line1, const cha
     DrawString(centre, lower ? 220 : 122, line2, ListFont, AlignCentre, ColourWhite);
 }
 
-// The list state every screen opened from a tile starts with.
+// Every screen opened from a tile starts with the list state cleared.
 void StartTileScreen(ScreenHandler screen) {
+    ResetListState(0);
     CurrentScreen = screen;
-    EditStep = 1;
-    MenuCursor = 0;
-    EditMode = 0;
-}
-
-// Knob turns through `count` tiles with wrap at both ends.
-void MoveTileCursor(std::uint8_t key, std::uint8_t count) {
-    if (key == KeyKnobPlus)
-        MenuCursor = MenuCursor + 1 >= count ? 0 : static_cast<std::uint8_t>(MenuCursor + 1);
-    else if (key == KeyKnobMinus)
-        MenuCursor = MenuCursor == 0 || MenuCursor >= count ? static_cast<std::uint8_t>(count - 1)
-                                                            : static_cast<std::uint8_t>(MenuCursor - 1);
 }
 
 void OpenEmsTile(std::uint8_t tile) {
@@ -100,11 +90,7 @@ void OpenEmsTile(std::uint8_t tile) {
         SelectAnalogInput(static_cast<std::uint8_t>(tile - EmsTileOilTemp));
     else if (tile == EmsTileCurrent)
         AnalogRecordPointers.Current = &SettingsRecord.CurrentChannel;
-    if (tile < EmsSetupTileCount) CurrentScreen = EmsTiles[tile].screen;
-    MenuCursor = 0;
-    MenuFirstRow = 0;
-    EditStep = 1;
-    EditMode = 0;
+    StartTileScreen(tile < EmsSetupTileCount ? EmsTiles[tile].screen : CurrentScreen);
 }
 
 }  // namespace
@@ -115,23 +101,11 @@ void MainMenuScreen() {
     for (std::uint8_t t = 0; t < MainMenuTileCount; ++t) DrawTile(t, MainTiles[t], MainTiles[t].line1, MainTiles[t].line2);
     DrawSoftKeyBar(0);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeyKnobPress:
-            // With a cursor beyond the tiles only the list state is reset.
-            StartTileScreen(MenuCursor < MainMenuTileCount ? MainTiles[MenuCursor].screen : MainMenuScreen);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            MoveTileCursor(key, MainMenuTileCount);
-            break;
-        default:
-            break;
-    }
+    const std::uint8_t key = TakeMenuKey(nullptr);
+    if (key == KeyKnobPress)  // with a cursor beyond the tiles only the list state is reset
+        StartTileScreen(MenuCursor < MainMenuTileCount ? MainTiles[MenuCursor].screen : MainMenuScreen);
+    else
+        MoveMenuCursor(key, MainMenuTileCount);
 }
 
 void EmsSetupScreen() {
@@ -141,7 +115,7 @@ void EmsSetupScreen() {
     const std::uint8_t first = secondPage ? EmsSetupPageTiles : 0;
     const std::uint8_t last = secondPage ? EmsSetupTileCount : EmsSetupPageTiles;
     for (std::uint8_t t = first; t < last; ++t) {
-        const bool coolant = t == EmsTileAnalogAux1 && SettingsRecord.EcuSettings.EcuType == EcuRotax;
+        const bool coolant = t == EmsTileAnalogAux1 && RotaxEcu();
         DrawTile(static_cast<std::uint8_t>(t - first), EmsTiles[t], coolant ? "COOLANT" : EmsTiles[t].line1,
                  coolant ? "TEMP" : EmsTiles[t].line2);
     }
@@ -151,28 +125,13 @@ void EmsSetupScreen() {
         DrawRightArrowIcon();
     DrawSoftKeyBar(SoftKeyBarBack);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToMainMenu(MainTileEmsSetup);
-            break;
-        case KeySoft5:
-            MenuCursor = MenuCursor < EmsSetupPageTiles ? EmsSetupPageTiles : EmsSetupPageTiles - 1;
-            break;
-        case KeyKnobPress:
-            OpenEmsTile(MenuCursor);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            MoveTileCursor(key, EmsSetupTileCount);
-            break;
-        default:
-            break;
-    }
+    const std::uint8_t key = TakeMenuKey([] { ReturnToMainMenu(MainTileEmsSetup); });
+    if (key == KeySoft5)
+        MenuCursor = MenuCursor < EmsSetupPageTiles ? EmsSetupPageTiles : EmsSetupPageTiles - 1;
+    else if (key == KeyKnobPress)
+        OpenEmsTile(MenuCursor);
+    else
+        MoveMenuCursor(key, EmsSetupTileCount);
 }
 
 void ReturnToEmsSetup(std::uint8_t tile) {
@@ -268,22 +227,9 @@ void SensorInfoScreen() {
         DrawRawPage1();
     DrawSoftKeyBar(SoftKeyBarBack);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToMainMenu(MainTileSensorInfo);
-            break;
-        case KeyKnobPlus:
-        case KeyKnobMinus:
-            MenuCursor = MenuCursor == 0 ? 1 : 0;  // two pages: either way is the other one
-            break;
-        default:
-            break;
-    }
+    const std::uint8_t key = TakeMenuKey([] { ReturnToMainMenu(MainTileSensorInfo); });
+    // Two pages: either way is the other one.
+    if (key == KeyKnobPlus || key == KeyKnobMinus) MenuCursor = MenuCursor == 0 ? 1 : 0;
 }
 
 // ---- DATA RECORDING SETUP ----

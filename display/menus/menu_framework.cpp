@@ -138,10 +138,6 @@ void DrawTextItemRow(int row, const char* label, const char* chars, std::uint8_t
     }
 }
 
-void DrawTextItemRow3(int row, const char* label, const char* chars) { DrawTextItemRow(row, label, chars, 3); }
-void DrawTextItemRow4(int row, const char* label, const char* chars) { DrawTextItemRow(row, label, chars, 4); }
-void DrawTextItemRow6(int row, const char* label, const char* chars) { DrawTextItemRow(row, label, chars, 6); }
-
 void DrawTileSelection(std::uint8_t tile) {
     if (tile > 7) return;
     const std::uint16_t x0 = static_cast<std::uint16_t>(128 * (tile < 4 ? tile : tile - 4));
@@ -178,36 +174,37 @@ void DrawStepHintText(const char* text) {
     DrawString(StepHintX, SoftKeyCaptionY, text, ListFont, AlignCentre, ColourWhite);
 }
 
-void DrawStepHint(std::uint8_t item) {
-    if (item != MenuCursor) return;
+void DrawRotaryInstructions(const char* secondLine, std::uint16_t y) {
+    DrawString(240, y, "USE THE ROTARY CONTROL", 10, AlignCentre, ColourWhite);
+    DrawString(240, static_cast<std::uint16_t>(y + 18), secondLine, 10, AlignCentre, ColourWhite);
+}
+
+void DrawStepHintOf(const StepHintTexts& texts, bool resetOthers) {
+    const char* text = nullptr;
     switch (EditStep) {
-        case 1: DrawStepHintText("X1"); break;
-        case 10: DrawStepHintText("X10"); break;
-        case 100: DrawStepHintText("X100"); break;
-        case 1000: DrawStepHintText("X1000"); break;
+        case 1: text = texts[0]; break;
+        case 10: text = texts[1]; break;
+        case 100: text = texts[2]; break;
+        case 1000: text = texts[3]; break;
         default: break;
     }
+    if (text != nullptr)
+        DrawStepHintText(text);
+    else if (resetOthers)
+        EditStep = 1;
+}
+
+void DrawStepHint(std::uint8_t item) {
+    if (item == MenuCursor) DrawStepHintOf({"X1", "X10", "X100", "X1000"});
 }
 
 void DrawStepHintTenths(std::uint8_t item) {
-    if (item != MenuCursor) return;
-    switch (EditStep) {
-        case 1: DrawStepHintText("X0.1"); break;
-        case 10: DrawStepHintText("X1.0"); break;
-        case 100: DrawStepHintText("X10.0"); break;
-        default: EditStep = 1; break;  // a step of 100 V is of no use
-    }
+    // A step of 100 V is of no use.
+    if (item == MenuCursor) DrawStepHintOf({"X0.1", "X1.0", "X10.0", nullptr}, true);
 }
 
 void DrawStepHintHundredths(std::uint8_t item) {
-    if (item != MenuCursor) return;
-    switch (EditStep) {
-        case 1: DrawStepHintText("X0.01"); break;
-        case 10: DrawStepHintText("X0.1"); break;
-        case 100: DrawStepHintText("X1.0"); break;
-        case 1000: DrawStepHintText("X10.0"); break;
-        default: EditStep = 1; break;
-    }
+    if (item == MenuCursor) DrawStepHintOf({"X0.01", "X0.1", "X1.0", "X10.0"}, true);
 }
 
 // ---- Navigation ----
@@ -235,15 +232,55 @@ void ResetListState(std::uint8_t cursor) {
     EditStep = 1;
 }
 
+// ---- Keys ----
+
+std::uint8_t TakeKey() {
+    const std::uint8_t key = KeyEvent;
+    KeyEvent = KeyNone;
+    return key;
+}
+
+std::uint8_t TakeMenuKey(void (*back)(), void (*exit)()) {
+    const std::uint8_t key = TakeKey();
+    if (key == KeySoft1) {
+        if (exit != nullptr) exit();
+        return KeyNone;
+    }
+    if (key == KeySoft2 && back != nullptr) {
+        back();
+        return KeyNone;
+    }
+    return key;
+}
+
+std::uint8_t TakePopupKey() {
+    const std::uint8_t key = TakeKey();
+    if (key != KeySoft1) return key;
+    PopupMenuSeconds = 0;
+    return KeyNone;
+}
+
+bool MoveMenuCursor(std::uint8_t key, std::uint8_t count) {
+    if (count == 0) return false;
+    if (key == KeyKnobPlus)
+        MenuCursor = MenuCursor + 1 >= count ? 0 : static_cast<std::uint8_t>(MenuCursor + 1);
+    else if (key == KeyKnobMinus)
+        MenuCursor = MenuCursor == 0 || MenuCursor >= count ? static_cast<std::uint8_t>(count - 1)
+                                                            : static_cast<std::uint8_t>(MenuCursor - 1);
+    else
+        return false;
+    return true;
+}
+
 // ---- Message screens ----
 
 void DrawMessageTitleBar() { DrawTitleBar("", "MESSAGE"); }
 
-void GoToReturnScreen() { CurrentScreen = ReturnScreen != nullptr ? ReturnScreen : RunTimeScreen; }
+void GoToReturnScreen(ScreenHandler screen) { CurrentScreen = screen != nullptr ? screen : RunTimeScreen; }
 
-void ReturnOnAnyKey() {
+void ReturnOnAnyKey(ScreenHandler screen) {
     if (KeyEvent == KeyNone) return;
-    GoToReturnScreen();
+    GoToReturnScreen(screen);
     KeyEvent = KeyNone;
 }
 

@@ -5,6 +5,7 @@
 // rules by which the knob changes a value, and the digit cells of the digit editors.
 //
 // List screens are declared as lists of items over these pieces in list_screen.h.
+#include <array>
 #include <cstdint>
 
 #include "display/unit_state.h"
@@ -54,12 +55,10 @@ void DrawLabelRow(int row, const char* text, std::uint8_t colour);
 // The standard list row: the item shown on `row` is row + MenuFirstRow and is selected when that is
 // MenuCursor. Selected while browsing: label and value red; selected while editing: the value red.
 void DrawItemRow(int row, const char* label, const char* value);
-// A row whose value is a text of `length` (at most TextItemMaxLength) characters edited one at a time: while it is edited the
-// character at EditCharIndex is red. Characters outside 32..126 are drawn as blanks.
+// A row whose value is a text of `length` (at most TextItemMaxLength) characters edited one at a
+// time: while it is edited the character at EditCharIndex is red. Characters outside 32..126 are
+// drawn as blanks.
 void DrawTextItemRow(int row, const char* label, const char* chars, std::uint8_t length);
-void DrawTextItemRow3(int row, const char* label, const char* chars);
-void DrawTextItemRow4(int row, const char* label, const char* chars);
-void DrawTextItemRow6(int row, const char* label, const char* chars);
 
 // The red corners around tile 0..7 of a tile menu; nothing for another tile.
 void DrawTileSelection(std::uint8_t tile);
@@ -77,6 +76,15 @@ void DrawStepHintTenths(std::uint8_t item);
 void DrawStepHintHundredths(std::uint8_t item);
 // A screen's own hint text in the same place.
 void DrawStepHintText(const char* text);
+// The texts of EditStep 1, 10, 100 and 1000, in that order; nullptr for a step that shows none.
+using StepHintTexts = std::array<const char*, 4>;
+// The text of EditStep in the same place; nothing for a step without one, and with `resetOthers`
+// such a step goes back to 1 (the next frame shows its hint).
+void DrawStepHintOf(const StepHintTexts& texts, bool resetOthers = false);
+
+// The two lines above the cells of the editors that the knob works one cell at a time: "USE THE
+// ROTARY CONTROL" and `secondLine`, centred, the first at `y`.
+void DrawRotaryInstructions(const char* secondLine, std::uint16_t y = 96);
 
 // ---- Navigation ----
 
@@ -88,17 +96,33 @@ void ReturnToMainMenu(std::uint8_t tile);
 // Clears the list state with the cursor on `cursor`; the caller installs the next screen.
 void ResetListState(std::uint8_t cursor);
 
+// ---- Keys ----
+// Every menu screen and popup takes the pending key in its frame (KeyEvent := 0), whatever the key.
+
+// Takes the pending key and returns it.
+std::uint8_t TakeKey();
+// Takes the pending key and acts on the soft keys that the menu screens share: 1 leaves by `exit`
+// (EXIT), 2 goes back by `back` (BACK) where the screen gives one. Returns every other key, and
+// soft key 2 of a screen that gives no `back`, for the screen's own keys; KeyNone after those two.
+std::uint8_t TakeMenuKey(void (*back)(), void (*exit)() = ExitToRunTimeScreen);
+// Takes the pending key of a popup over a run-time page: soft key 1 (EXIT) closes the popup.
+// Returns every other key for the popup's own keys; KeyNone after soft key 1.
+std::uint8_t TakePopupKey();
+// The knob's "+" and "-" on a cursor over `count` items: the next or the previous with wrap (from
+// beyond the items "-" gives the last). False, with nothing moved, for another key or no items.
+bool MoveMenuCursor(std::uint8_t key, std::uint8_t count);
+
 // ---- Message screens ----
 
 // "DONE" under the title "MESSAGE"; any key returns to ReturnScreen.
 void MessageDoneScreen();
 // The title bar of a message screen: no group, the title "MESSAGE".
 void DrawMessageTitleBar();
-// CurrentScreen := ReturnScreen, or the run-time screen when none was set.
-void GoToReturnScreen();
-// A message screen's key: any key installs ReturnScreen (the run-time screen when none was set)
-// and is consumed.
-void ReturnOnAnyKey();
+// CurrentScreen := `screen`, or the run-time screen when it is none; by default ReturnScreen.
+void GoToReturnScreen(ScreenHandler screen = ReturnScreen);
+// A message screen's key: any key installs `screen` (ReturnScreen unless the message keeps a way
+// back of its own; the run-time screen when none was set) and is consumed.
+void ReturnOnAnyKey(ScreenHandler screen = ReturnScreen);
 
 // ---- Edit rules: the value after knob "+" (key 7) or "-" (key 8) ----
 // Arithmetic in 64 bits, so the sums of any field are exact. A value that already lies outside the

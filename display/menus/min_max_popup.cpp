@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "display/draw.h"
+#include "display/gauges/gauge_common.h"
 #include "display/menus/menu_framework.h"
 #include "display/menus/volts_oat_map_setup.h"
 #include "display/nmea.h"
@@ -39,19 +40,11 @@ private:
     std::uint16_t y_ = 40;
 };
 
-// A value kept in tenths in every pressure unit but whole psi.
-void FormatPressure(char (&out)[LineSize], std::uint8_t unit, std::int16_t value) {
-    if (unit == 1)
-        std::snprintf(out, sizeof out, "%d", value);
-    else
-        std::snprintf(out, sizeof out, "%.1f", value * 0.1);
-}
-
 void PressureLine(LineWriter& lines, const PressureChannelSettings& channel, std::int16_t max) {
-    char label[LineSize], value[LineSize];
+    char label[LineSize], value[ValueTextSize];
     std::snprintf(label, sizeof label, "%s (%s):", FieldText(channel.Label).data(),
                   OptionText(PressureUnitTexts, channel.Unit));
-    FormatPressure(value, channel.Unit, max);
+    FormatPressureValue(value, max, channel.Unit);
     lines.Line(label, value);
 }
 
@@ -153,8 +146,9 @@ void DrawMinMaxLines() {
     AnalogInputLine(lines, 3);
     if (s.FuelPressureOn == 1) {
         std::snprintf(label, sizeof label, "FUEL P (%s):", OptionText(PressureUnitTexts, s.FuelPressureChannel.Unit));
-        FormatPressure(value, s.FuelPressureChannel.Unit, r.FuelPressureMax);
-        lines.Line(label, value);
+        char pressure[ValueTextSize];
+        FormatPressureValue(pressure, r.FuelPressureMax, s.FuelPressureChannel.Unit);
+        lines.Line(label, pressure);
     }
     if (s.CurrentOn == 1) {
         std::snprintf(value, sizeof value, "%d/%d", r.CurrentMin, r.CurrentMax);
@@ -173,10 +167,5 @@ void MinMaxPopup() {
     DrawMinMaxLines();
     PopupMenuSeconds = 10;
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    if (key == KeySoft1)
-        PopupMenuSeconds = 0;
-    else if (key == KeySoft2)
-        ResetMinMaxRecords();
+    if (TakePopupKey() == KeySoft2) ResetMinMaxRecords();
 }

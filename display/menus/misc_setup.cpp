@@ -27,12 +27,6 @@ constexpr std::uint32_t LargestSerialNumber = 9999999;
 // The x of character or digit i of the registration and serial-number pages.
 constexpr std::uint16_t CellCentreX(int i) { return static_cast<std::uint16_t>(130 + 34 * i); }
 
-// The two lines of instructions above the characters of the registration and serial-number pages.
-void DrawRotaryInstructions(const char* secondLine) {
-    DrawString(240, 96, "USE THE ROTARY CONTROL", 10, AlignCentre, ColourWhite);
-    DrawString(240, 114, secondLine, 10, AlignCentre, ColourWhite);
-}
-
 void ReturnToMiscSetup(std::uint8_t row) {
     ResetListState(row);
     CurrentScreen = MiscSetupScreen;
@@ -107,15 +101,8 @@ void AircraftRegistrationScreen() {
     }
     DrawSoftKeyBar(SoftKeyBarBack);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeMenuKey([] { ReturnToMiscSetup(MiscRowRegistration); });
     switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToMiscSetup(MiscRowRegistration);
-            break;
         case KeyKnobPlus:
         case KeyKnobMinus:
             if (MenuCursor < RegistrationLength)
@@ -154,21 +141,10 @@ void InformationScreen() {
     DrawString(ListLabelX, ListRowY(3), text, ListFont, AlignLeft, ColourWhite);
     DrawSoftKeyBar(SoftKeyBarBack);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
-        case KeySoft2:
-            ReturnToMiscSetup(MiscRowInformation);
-            break;
-        case KeySoft3:
-            if (++InfoKeyCount >= SerialEntryPresses) OpenSerialNumberEntry();
-            break;
-        default:  // other keys leave the count as it is
-            break;
-    }
+    // Other keys leave the count as it is.
+    if (TakeMenuKey([] { ReturnToMiscSetup(MiscRowInformation); }) == KeySoft3 &&
+        ++InfoKeyCount >= SerialEntryPresses)
+        OpenSerialNumberEntry();
 }
 
 void EnterSerialNumberScreen() {
@@ -180,8 +156,7 @@ void EnterSerialNumberScreen() {
         DrawString(CellCentreX(i), 160, glyph, 20, AlignCentre, i == MenuCursor ? ColourRed : ColourWhite);
     }
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeKey();
     switch (key) {
         case KeySoft1:  // SAVE
             CalibrationData.SerialNumber = static_cast<std::uint32_t>(std::strtoul(SerialDigits, nullptr, 10));

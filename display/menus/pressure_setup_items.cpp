@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "display/gauges/gauge_common.h"
 #include "display/menus/analog_records.h"
 #include "display/menus/gauge_setup_rows.h"
 #include "display/menus/sender_calibration.h"
@@ -46,11 +47,9 @@ void OpenPressureCalibration() {
 
 void ShowPressure(MenuValueText& out, std::int64_t value) {
     const std::uint8_t unit = Record().Unit;
-    const char* unitText = OptionText(PressureUnitTexts, unit);
-    if (unit == 1)
-        std::snprintf(out, sizeof out, "%d %s", static_cast<int>(value), unitText);
-    else
-        std::snprintf(out, sizeof out, "%.1f %s", static_cast<double>(value) * 0.1, unitText);
+    char number[ValueTextSize];
+    FormatPressureValue(number, static_cast<std::int16_t>(value), unit);  // the pressure fields are 16-bit
+    std::snprintf(out, sizeof out, "%s %s", number, OptionText(PressureUnitTexts, unit));
 }
 
 void DrawPressureStepHint(std::uint8_t item) { DrawSenderStepHint(Record().Unit, item); }

@@ -101,7 +101,7 @@ void RunQuickMenu(const QuickMenuRow (&rows)[Count], void (*action)(std::uint8_t
                    r == MenuCursor ? ColourRed : ColourWhite);
         action(shown[r]->id, r);
     }
-    switch (KeyEvent) {
+    switch (TakeKey()) {
         case KeyKnobPlus:
             PopupMenuSeconds = 10;
             MenuCursor = MenuCursor == 0 ? top : static_cast<std::uint8_t>(MenuCursor - 1);
@@ -113,7 +113,6 @@ void RunQuickMenu(const QuickMenuRow (&rows)[Count], void (*action)(std::uint8_t
         default:
             break;
     }
-    KeyEvent = KeyNone;
 }
 
 bool Pushed(std::uint8_t row) { return KeyEvent == KeyKnobPress && MenuCursor == row; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "display/channels.h"
+#include "display/menus/gauge_setup_rows.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
 #include "display/settings.h"
@@ -147,14 +148,8 @@ void Rpm1SetupScreen() {
     TRpm1Settings& r = SettingsRecord.Rpm1Settings;
     RpmItems list;
     AddSharedItems<1>(list, Rpm1ItemAvoidHigh, Rpm1ItemAvoidLow, Rpm1ItemAvoidOn, EditRpm1Mode);
-    list.Add(NumberItem("DISPLAY POSITION X: ", MENU_FIELD(r.X), PositionWrapRule(PositionLimitX))
-                 .WithHint(DrawStepHint)
-                 .ShownWhen(RpmShown<1>)
-                 .WithId(Rpm1ItemPositionX));
-    list.Add(NumberItem("DISPLAY POSITION Y: ", MENU_FIELD(r.Y), PositionWrapRule(PositionLimitY))
-                 .WithHint(DrawStepHint)
-                 .ShownWhen(RpmShown<1>)
-                 .WithId(Rpm1ItemPositionY));
+    list.Add(PositionXItem(MENU_FIELD(r.X)).ShownWhen(RpmShown<1>).WithId(Rpm1ItemPositionX));
+    list.Add(PositionYItem(MENU_FIELD(r.Y)).ShownWhen(RpmShown<1>).WithId(Rpm1ItemPositionY));
     list.Add(NumberItem("DISPLAY ARC WIDTH: ", MENU_FIELD(r.ArcWidth), WrapRule(5, 100))
                  .ShownWhen(RpmShown<1>)
                  .WithId(Rpm1ItemArcWidth));

@@ -75,9 +75,7 @@ void TakeTemperatureReferences(bool lean) {
 
 void ModePopup(const char* title, std::uint8_t& own, std::uint8_t& other, bool lean) {
     DrawPopupSoftKeyBar(title, "EXIT", OnOffTexts[own == 0 ? 0 : 1], "", "", "");
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    switch (key) {
+    switch (TakeKey()) {
         case KeySoft1:
         case KeyKnobPress:
             ClosePopup();
@@ -154,8 +152,7 @@ bool RefillPopup(const RefillTank& tank) {
         DrawIntegerDigits();
     DrawString(280, 157, litres ? "L" : "G", 12, AlignLeft, ColourWhite);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeKey();
     if (ThreeDigitEntryKey(key)) tank.amount = DigitCellsValue(0, 3);
     if (key != KeySoft1 && key != KeySoft2) return false;
     if (key == KeySoft2) tank.amount = static_cast<std::uint32_t>(std::max<std::int16_t>(tank.size, 0));  // FULL
@@ -196,13 +193,9 @@ constexpr std::uint16_t CruisingSpeedDigitX[3] = {195, 215, 235};
 
 void OpenTimerPopup() {
     const std::uint32_t preset = std::min(TimerPreset, LongestTimerPreset);
-    const std::uint32_t minutes = preset % 3600 / 60;
-    const std::uint32_t seconds = preset % 60;
-    EditDigits[0] = static_cast<std::uint8_t>(preset / 3600);
-    EditDigits[1] = static_cast<std::uint8_t>(minutes / 10);
-    EditDigits[2] = static_cast<std::uint8_t>(minutes % 10);
-    EditDigits[3] = static_cast<std::uint8_t>(seconds / 10);
-    EditDigits[4] = static_cast<std::uint8_t>(seconds % 10);
+    LoadDigitCells(preset / 3600, 0, 1);
+    LoadDigitCells(preset % 3600 / 60, 1, 2);
+    LoadDigitCells(preset % 60, 3, 2);
     PopupMenuHandler = TimerPopup;
     MenuCursor = 0;
 }
@@ -218,12 +211,8 @@ void TimerPopup() {
     DrawString(197, 150, ":", 16, AlignLeft, ColourWhite);
     DrawString(247, 150, ":", 16, AlignLeft, ColourWhite);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakePopupKey();
     switch (key) {
-        case KeySoft1:
-            ClosePopup();
-            break;
         case KeySoft2:
             TimerCountsUp = Flip(TimerCountsUp);
             break;
@@ -312,11 +301,7 @@ void FuelTotalsPopup() {
     if (AnyOf(code, {1, 6, 7, 10}) || (AnyOf(code, {11, 14}) && f.Flow2On == 1))
         DrawTotalLine(y, twoFlows ? "TOTAL 2:" : "TOTAL:", q2);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
-    if (key == KeySoft1) {
-        ClosePopup();
-    } else if (key == KeySoft2) {
+    if (TakePopupKey() == KeySoft2) {
         CounterBlock.FuelUsedTotal1 = 0;
         CounterBlock.FuelUsedTotal2 = 0;
         FuelUsedShown1 = 0;
@@ -342,8 +327,7 @@ void CruisingSpeedPopup() {
     DrawString(270, 157, OptionText(FuelSpeedUnitTexts, SettingsRecord.FuelSettings.FuelUnit), 12, AlignLeft,
                ColourWhite);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeKey();
     if (ThreeDigitEntryKey(key))  // the setting changes live
         SettingsRecord.FuelSettings.CruisingSpeed = static_cast<std::uint16_t>(DigitCellsValue(0, 3));
     if (key == KeySoft1) {
@@ -365,8 +349,7 @@ void BacklightPopup() {
     FillBox(162, 155, static_cast<std::uint16_t>(162 + 5 * shown), 170, ColourRed);
     DrawRect(162, 155, 317, 170, ColourWhite);
 
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeKey();
     switch (key) {
         case KeyKnobPlus:
         case KeyKnobMinus: {

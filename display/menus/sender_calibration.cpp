@@ -92,11 +92,8 @@ void EditPointReading(const MenuItem& item, std::uint8_t key) { StepPoint(item, 
 void DrawPointValueHint(std::uint8_t item) {
     if (item != MenuCursor) return;
     const bool whole = CalibrationKind == CalibrateTemperature || AnalogRecordPointers.Pressure->Unit == 1;
-    switch (EditStep) {
-        case 1: DrawStepHintText(whole ? "X1" : "X0.1"); break;
-        case 10: DrawStepHintText(whole ? "X10" : "X1"); break;
-        default: EditStep = 1; break;
-    }
+    DrawStepHintOf(whole ? StepHintTexts{"X1", "X10", nullptr, nullptr} : StepHintTexts{"X0.1", "X1", nullptr, nullptr},
+                   true);
 }
 
 const char* CalibrationGroup() {
@@ -182,21 +179,15 @@ void CalibrateSenderScreen() {
 
 namespace {
 
-// The hint texts by place (whole, tenths, hundredths) and step 1, 10, 100.
-constexpr const char* StepHintTexts[3][3] = {
-    {"X1", "X10", "X100"},
-    {"X0.1", "X1.0", "X10.0"},
-    {"X0.01", "X0.10", "X1.00"},
+// The hint texts by places after the point (whole, tenths, hundredths); a step of 1000 shows none.
+constexpr StepHintTexts HintsByPlaces[3] = {
+    {"X1", "X10", "X100", nullptr},
+    {"X0.1", "X1.0", "X10.0", nullptr},
+    {"X0.01", "X0.10", "X1.00", nullptr},
 };
 
 void DrawStepHintIn(std::uint8_t places, std::uint8_t item) {
-    if (item != MenuCursor || places >= 3) return;
-    switch (EditStep) {
-        case 1: DrawStepHintText(StepHintTexts[places][0]); break;
-        case 10: DrawStepHintText(StepHintTexts[places][1]); break;
-        case 100: DrawStepHintText(StepHintTexts[places][2]); break;
-        default: break;
-    }
+    if (item == MenuCursor && places < 3) DrawStepHintOf(HintsByPlaces[places]);
 }
 
 }  // namespace

@@ -103,11 +103,7 @@ void TankSetup(std::uint8_t tank) {
     const ListScreen screen{
         .group = "FUEL SETUP",
         .title = t.setupTitle,
-        .back = [] {
-            MenuCursor = FuelSetupReturnCursor;
-            CurrentScreen = FuelSetupScreen;
-            EditMode = 0;
-        },
+        .back = ReturnToFuelSetup,
         .exit = [] { ExitToRunTimeScreen(); ClassifyFuelSystem(); },
         .drawExtras = DrawFuelStepHint,
     };
@@ -227,20 +223,13 @@ void CheckTank2Calibration(std::uint8_t exit) { CheckTankCalibration(1, exit); }
 
 void DrawFuelStepHint() {
     if (MenuCursor != 1 && MenuCursor != 3 && MenuCursor != 4) return;
-    const bool whole = WholeLitres();
-    switch (EditStep) {
-        case 1: DrawStepHintText(whole ? "X1" : "X0.1"); break;
-        case 10: DrawStepHintText(whole ? "X10" : "X1"); break;
-        case 100: DrawStepHintText(whole ? "X100" : "X10"); break;
-        default: break;
-    }
+    DrawStepHintOf(WholeLitres() ? StepHintTexts{"X1", "X10", "X100", nullptr}
+                                 : StepHintTexts{"X0.1", "X1", "X10", nullptr});
 }
 
 void SlopeErrorScreen() {
     DrawMessageTitleBar();
     DrawImage(60, 115, DoneIcon);
     DrawString(260, 120, "SLOPE ERROR", 20, AlignCentre, ColourWhite);
-    if (KeyEvent == KeyNone) return;
-    CurrentScreen = SlopeErrorReturnScreen != nullptr ? SlopeErrorReturnScreen : RunTimeScreen;
-    KeyEvent = KeyNone;
+    ReturnOnAnyKey(SlopeErrorReturnScreen);
 }

@@ -61,12 +61,8 @@ void ReturnToTimersSetup(std::uint8_t row) {
 }
 
 void TimersEditorKeys(std::uint8_t count, std::uint8_t backRow, void (*change)(std::uint8_t key), void (*finished)()) {
-    const std::uint8_t key = KeyEvent;
-    KeyEvent = KeyNone;
+    const std::uint8_t key = TakeMenuKey(nullptr);
     switch (key) {
-        case KeySoft1:
-            ExitToRunTimeScreen();
-            break;
         case KeySoft2:
             ReturnToTimersSetup(backRow);
             break;
@@ -124,8 +120,7 @@ void StepDateField(std::uint8_t key) {
 
 void UtcDateTimeScreen() {
     DrawTitleBar("TIMERS SETUP", "SET UTC DATE & TIME");
-    DrawString(240, 76, "USE THE ROTARY CONTROL", 10, AlignCentre, ColourWhite);
-    DrawString(240, 94, "TO SET THE DATE & TIME", 10, AlignCentre, ColourWhite);
+    DrawRotaryInstructions("TO SET THE DATE & TIME", 76);
     for (std::uint8_t i = 0; i < DateFieldCount; ++i) {
         const DateField& f = DateFields[i];
         char text[8];

@@ -5,6 +5,7 @@
 
 #include "display/channels.h"
 #include "display/inputs.h"
+#include "display/menus/gauge_setup_rows.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
 #include "display/records.h"
@@ -28,14 +29,6 @@ void ExitStoringCalibration() {
 // Items shown only while the sensor unit, not a directly connected ROTAX 91XiS, supplies the value.
 bool FromSensorUnit() { return !RotaxDirect(); }
 
-// The X and Y of a gauge, moved by EditStep, key 3 cycling the step as given.
-MenuItem PositionXItem(FieldRef field, StepCycle steps) {
-    return NumberItem("DISPLAY POSITION X: ", field, PositionWrapRule(PositionLimitX)).WithHint(DrawStepHint, steps);
-}
-MenuItem PositionYItem(FieldRef field, StepCycle steps) {
-    return NumberItem("DISPLAY POSITION Y: ", field, PositionWrapRule(PositionLimitY)).WithHint(DrawStepHint, steps);
-}
-
 // ---- VOLTS SETUP ----
 
 void ShowTenthsOfVolts(MenuValueText& out, std::int64_t tenths) {
@@ -46,10 +39,7 @@ void ShowVoltsCalibration(MenuValueText& out, std::int64_t percent) {
     std::snprintf(out, sizeof out, "%d%% %.1fV", static_cast<int>(percent), Volts * 0.1);
 }
 
-MenuItem VoltsItem(const char* label, FieldRef field) {
-    return NumberItem(label, field, WrapRule(80, 300, ByEditStep), ShowTenthsOfVolts)
-        .WithHint(DrawStepHintTenths, StepCycle1To10);
-}
+constexpr LimitValues VoltsValues{WrapRule(80, 300, ByEditStep), ShowTenthsOfVolts, DrawStepHintTenths, StepCycle1To10};
 
 // ---- OAT SETUP ----
 
@@ -110,26 +100,16 @@ void VoltsSetupScreen() {
         .back = [] { ReturnToEmsSetup(EmsTileVolts); SaveCalibrationHook(); },
         .exit = ExitStoringCalibration,
     };
-    const MenuItem items[] = {
-        VoltsItem("DISPLAY MAX: ", MENU_FIELD(v.DisplayMax)),
-        VoltsItem("DISPLAY MIN: ", MENU_FIELD(v.DisplayMin)),
-        SwitchItem("HIGH ALARM: ", MENU_FIELD(v.HighAlarmOn)),
-        VoltsItem("HIGH ALARM: ", MENU_FIELD(v.HighAlarm)),
-        VoltsItem("HIGH CAUTION: ", MENU_FIELD(v.HighCaution)),
-        VoltsItem("LOW CAUTION: ", MENU_FIELD(v.LowCaution)),
-        SwitchItem("LOW ALARM: ", MENU_FIELD(v.LowAlarmOn)),
-        VoltsItem("LOW ALARM: ", MENU_FIELD(v.LowAlarm)),
-        TextItem("LABEL: ", v.Label, 4),
-        OptionItem("DISPLAY STYLE: ", MENU_FIELD(v.Style), BarStyleTexts, ToggleRule()),
-        PositionXItem(MENU_FIELD(v.X), StepCycle1To10),
-        PositionYItem(MENU_FIELD(v.Y), StepCycle1To10),
-        NumberItem("DISPLAY BAR WIDTH: ", MENU_FIELD(v.Width), WrapRule(5, 150)),
-        NumberItem("DISPLAY BAR HEIGHT: ", MENU_FIELD(v.Height), WrapRule(5, 150)),
-        NumberItem("VOLTS CALIBRATION FACTOR: ", MENU_FIELD(CalibrationData.VoltsCalibration), ClampRule(50, 150),
-                   ShowVoltsCalibration)
-            .ShownWhen(FromSensorUnit),
-    };
-    RunListScreen(screen, items);
+    ListWalk list(screen);
+    for (std::uint8_t row = 0; row < LimitRowCount; ++row)
+        list.Add(LimitRowItem(v, static_cast<LimitRow>(row), VoltsValues));
+    list.Add(TextItem("LABEL: ", v.Label, 4));
+    for (std::uint8_t row = 0; row < PlacementRowCount; ++row)
+        list.Add(PlacementRowItem(v, static_cast<PlacementRow>(row), DrawStepHint, StepCycle1To10));
+    list.Add(NumberItem("VOLTS CALIBRATION FACTOR: ", MENU_FIELD(CalibrationData.VoltsCalibration), ClampRule(50, 150),
+                        ShowVoltsCalibration)
+                 .ShownWhen(FromSensorUnit));
+    list.Finish();
 }
 
 void OatSetupScreen() {
@@ -158,8 +138,8 @@ void OatSetupScreen() {
         SwitchItem("LOW ALARM: ", MENU_FIELD(o.LowAlarmOn)).ShownWhen(OatDisplayOn),
         temperature("LOW ALARM: ", MENU_FIELD(o.LowAlarm)),
         OptionItem("DISPLAY STYLE: ", MENU_FIELD(o.Style), OatStyleTexts).ShownWhen(OatDisplayOn),
-        PositionXItem(MENU_FIELD(o.X), StepCycle1To10).ShownWhen(OatDisplayOn),
-        PositionYItem(MENU_FIELD(o.Y), StepCycle1To10).ShownWhen(OatDisplayOn),
+        PositionXItem(MENU_FIELD(o.X), DrawStepHint, StepCycle1To10).ShownWhen(OatDisplayOn),
+        PositionYItem(MENU_FIELD(o.Y), DrawStepHint, StepCycle1To10).ShownWhen(OatDisplayOn),
         NumberItem("DISPLAY BAR WIDTH: ", MENU_FIELD(o.Width), WrapRule(5, 150)).ShownWhen(OatDisplayOn),
         NumberItem("DISPLAY BAR HEIGHT: ", MENU_FIELD(o.Height), WrapRule(5, 150)).ShownWhen(OatDisplayOn),
         NumberItem("OAT CALIBRATION FACTOR: ", MENU_FIELD(CalibrationData.OatOffset), ClampRule(-20, 20),
@@ -201,8 +181,8 @@ void MapSetupScreen() {
         pressure("LOW ALARM: ", MENU_FIELD(m.LowAlarm)),
         OptionItem("DISPLAY STYLE: ", MENU_FIELD(m.Style), MapStyleTexts, ToggleRule()).ShownWhen(MapDisplayOn),
         // The position shows the step but key 3 leaves it there.
-        PositionXItem(MENU_FIELD(m.X), {}).ShownWhen(MapDisplayOn),
-        PositionYItem(MENU_FIELD(m.Y), {}).ShownWhen(MapDisplayOn),
+        PositionXItem(MENU_FIELD(m.X)).ShownWhen(MapDisplayOn),
+        PositionYItem(MENU_FIELD(m.Y)).ShownWhen(MapDisplayOn),
         NumberItem("DISPLAY ARC WIDTH: ", MENU_FIELD(m.ArcWidth), WrapRule(5, 100)).ShownWhen(MapDisplayOn),
         OptionItem("FILTER: ", MENU_FIELD(m.Filter), MapFilterTexts).ShownWhen(MapDisplayOnFromSensorUnit),
         NumberItem("MAP CALIBRATION FACTOR: ", MENU_FIELD(CalibrationData.MapOffset), ClampRule(-50, 50),

@@ -68,9 +68,7 @@ EcuReport CurrentReport() {
 
 void DrawPageTitle(const char* title) {
     ClearScreen();
-    DrawHLine(0, 120, 10, ColourSilver);
-    DrawString(236, 0, title, 10, AlignCentre, ColourSilver);
-    DrawHLine(350, 471, 10, ColourSilver);
+    DrawRuledTitle(title, 236, 0, {0, 120, 350, 471, 10});
 }
 
 void DrawTextRow(std::uint16_t y, const char* text) { DrawString(TextX, y, text, TextFont, AlignLeft, ColourWhite); }

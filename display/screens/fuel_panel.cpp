@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "display/channels.h"
 #include "display/draw.h"
+#include "display/fuel.h"
 #include "display/gauges/bar_gauge.h"
 #include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
@@ -22,7 +24,6 @@ const TFuelSettings& Fuel() { return SettingsRecord.FuelSettings; }
 
 // Fuel units 0..5: even ones count litres, odd ones US gallons; beyond the list nothing is shown.
 bool KnownFuelUnit() { return Fuel().FuelUnit <= 5; }
-bool Gallons() { return Fuel().FuelUnit % 2 == 1; }
 
 void DrawLabel(std::uint16_t x, std::uint16_t y, const char* text, std::uint8_t align = AlignLeft) {
     DrawString(x, y, text, LabelFont, align, ColourSilver);
@@ -44,7 +45,7 @@ void DrawFlow(std::uint16_t x, std::uint16_t y, std::int32_t tenths, std::uint8_
 }
 
 void DrawFlowUnit(std::uint16_t x, std::uint16_t y, std::uint8_t align) {
-    if (KnownFuelUnit()) DrawLabel(x, y, Gallons() ? "G/hr" : "L/hr", align);
+    if (KnownFuelUnit()) DrawLabel(x, y, GallonFuelUnit() ? "G/hr" : "L/hr", align);
 }
 
 // Flow 1 while it is on, else flow 2.
@@ -56,7 +57,6 @@ void CrossIf(bool lost, std::uint16_t x, std::uint16_t y, int left, int top, int
 }
 
 bool SensorLinkLost() { return SensorLinkOk == 0; }
-bool UlPower() { return SettingsRecord.EcuSettings.EcuType == EcuUlPower; }
 
 // ---- Tanks ----
 
@@ -106,7 +106,7 @@ void DrawRemainingLines(std::uint16_t x, std::uint16_t y) {
 void FormatFuelQuantity(char (&out)[ValueTextSize], std::uint16_t quantity) {
     if (!KnownFuelUnit())
         out[0] = '\0';
-    else if (!Gallons() && Fuel().LitreResolution == 0)
+    else if (!GallonFuelUnit() && Fuel().LitreResolution == 0)
         std::snprintf(out, sizeof out, "%u", unsigned{quantity});
     else
         std::snprintf(out, sizeof out, "%.1f", quantity * 0.1);
@@ -144,7 +144,7 @@ void DrawTankGauge(std::uint16_t x, std::uint16_t y, const char* label, std::uin
 
     if (calculated == 1)
         DrawString(Shift(x, 45 + w / 2), Shift(y, -3 + h / 2), "CALC", LabelFont, AlignCentre, ColourBlack);
-    if (KnownFuelUnit()) DrawLabel(Shift(x, 190), Shift(y, 6), Gallons() ? "G" : "L", AlignCentre);
+    if (KnownFuelUnit()) DrawLabel(Shift(x, 190), Shift(y, 6), GallonFuelUnit() ? "G" : "L", AlignCentre);
     // A calculated tank counts its fuel itself and needs no sender.
     if (SensorLinkLost() && calculated != 1)
         DrawLostLinkCross(Shift(x, 10), Shift(y, 4), Shift(x, w + 105), Shift(y, h + 5));
@@ -188,7 +188,7 @@ void DrawTwoFlowPanel(std::uint16_t x, std::uint16_t y) {
     DrawFlowUnit(Shift(x, 160), Shift(y, 18), AlignLeft);
     DrawFlowUnit(Shift(x, 160), Shift(y, 58), AlignLeft);
     // A UL POWER unit delivers flow 1 itself; flow 2 always comes from the sensor unit.
-    CrossIf(UlPower() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 30);
+    CrossIf(UlPowerEcu() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 30);
     CrossIf(SensorLinkLost(), x, y, 10, 47, 190, 70);
 }
 
@@ -210,7 +210,7 @@ void DrawTwoTankTwoFlowPanel(std::uint16_t x, std::uint16_t y) {
     DrawTank(1, x, Shift(y, 29), "FL1", TankMode(1));
     DrawTank(2, x, Shift(y, 54), "FL2", TankMode(2));
     DrawFlowUnit(Shift(x, 184), Shift(y, 7), AlignCentre);
-    CrossIf(UlPower() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 24);
+    CrossIf(UlPowerEcu() ? EcuLinkOk == 0 : SensorLinkLost(), x, y, 10, 7, 190, 24);
     CrossIf(SensorLinkLost(), x, y, 10, 47, 190, 70);
 }
 
@@ -222,7 +222,7 @@ void DrawTwoTankFlowPanel(std::uint16_t x, std::uint16_t y) {
     DrawTank(2, x, Shift(y, 54), "FL2", TankMode(2));
     DrawFlowUnit(Shift(x, 160), Shift(y, 7), AlignCentre);
     // Flow 1 alone comes from a UL POWER unit when one is fitted; then its link crosses the value.
-    if (f.Flow1On == 1 && f.Flow2On != 1 && UlPower()) {
+    if (f.Flow1On == 1 && f.Flow2On != 1 && UlPowerEcu()) {
         CrossIf(EcuLinkOk == 0, x, y, 70, 7, 130, 24);
         CrossIf(EcuLinkOk == 0, x, y, 10, 80, 190, 102);
     } else {

@@ -10,6 +10,7 @@
 #include "display/gauges/gauge_common.h"
 #include "display/magnetic_model.h"
 #include "display/nmea.h"
+#include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr std::uint8_t TextFont = 8;
-constexpr std::uint8_t TitleFont = 10;
 constexpr std::uint16_t ValueX = 157;
 constexpr std::size_t PlottedSlots = 12;  // the sky plot and the signal chart show the first 12
 
@@ -31,16 +31,6 @@ bool UsedInFix(std::uint8_t prn) {
     for (std::size_t i = 0; i < GsaPrnFields; ++i)
         if (GpsData.UsedPrn[i] == prn) return true;
     return false;
-}
-
-// A title centred on centreX between two silver rules on row ruleY.
-struct Rules {
-    std::uint16_t leftStart, leftEnd, rightStart, rightEnd, y;
-};
-void DrawTitle(const char* title, std::uint16_t centreX, std::uint16_t y, const Rules& rules) {
-    DrawHLine(rules.leftStart, rules.leftEnd, rules.y, ColourSilver);
-    DrawString(centreX, y, title, TitleFont, AlignCentre, ColourSilver);
-    DrawHLine(rules.rightStart, rules.rightEnd, rules.y, ColourSilver);
 }
 
 // One position: the hemisphere letter, then degrees with `degreeDigits` digits. The magnitude is
@@ -146,7 +136,7 @@ void DrawGpsPage() {
 
 void DrawGpsInfo() {
     const TGpsSettings& gps = SettingsRecord.GpsSettings;
-    DrawTitle("GPS INFORMATION", 120, 0, {0, 20, 220, 240, 10});
+    DrawRuledTitle("GPS INFORMATION", 120, 0, {0, 20, 220, 240, 10});
     Text text;
 
     const std::uint8_t fix = GpsData.FixMode;
@@ -189,7 +179,7 @@ void DrawGpsInfo() {
 }
 
 void DrawSkyView() {
-    DrawTitle("SKYVIEW", 375, 0, {270, 320, 430, 479, 10});
+    DrawRuledTitle("SKYVIEW", 375, 0, {270, 320, 430, 479, 10});
 
     // North arrow.
     DrawVLine(40, 60, 286, ColourSilver);
@@ -227,7 +217,7 @@ void DrawSkyView() {
 }
 
 void DrawSignalQuality() {
-    DrawTitle("SIGNAL QUALITY", 375, 150, {270, 285, 465, 479, 160});
+    DrawRuledTitle("SIGNAL QUALITY", 375, 150, {270, 285, 465, 479, 160});
     DrawHLine(270, 479, 243, ColourSilver);
 
     // The strongest of the first 12 slots plus 5 is the top: an unsigned ratio keeps it 5 or more.

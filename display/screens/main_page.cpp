@@ -130,10 +130,7 @@ void DrawTopBarRotax() {
     DrawEcuLayoutTimes(130, 250);
     DrawLabel(370, 0, "THROT:", AlignLeft, ColourGrey);
     DrawPercent(430, 0, RotaxDirect() ? ActiveRotaxLane().LaneThrottle : SensorUnitData.RotaxThrottle);
-    if (RotaxDataOk == 0) {
-        DrawThickLine(370, 3, 450, 12, ColourRed);
-        DrawThickLine(370, 12, 450, 3, ColourRed);
-    }
+    if (RotaxDataOk == 0) DrawLostLinkCross(370, 3, 450, 12);
     if (OatTextItemInUse()) DrawOatItem(370, 415);
 }
 
@@ -234,14 +231,8 @@ void DrawTemperaturePanels() {
     const std::uint16_t y = SettingsRecord.EgtSettings.Y;
     if (EgtChannelCount() > 0) DrawEgtPanel(x, y);
     if (ChtChannelCount() > 0) DrawChtPanel(x, y);
-    if (SensorLinkOk == 0) {
-        DrawThickLine(x, static_cast<std::uint16_t>(y - 80), static_cast<std::uint16_t>(x + 275),
-                      static_cast<std::uint16_t>(y + 40), ColourRed);
-        DrawThickLine(x, static_cast<std::uint16_t>(y + 40), static_cast<std::uint16_t>(x + 275),
-                      static_cast<std::uint16_t>(y - 80), ColourRed);
-    }
-    DrawLabel(static_cast<std::uint16_t>(x + 260), static_cast<std::uint16_t>(y + 28),
-              OptionText(DegreeUnitTexts, SettingsRecord.TemperatureUnit));
+    if (SensorLinkOk == 0) DrawLostLinkCross(x, Shift(y, -80), Shift(x, 275), Shift(y, 40));
+    DrawLabel(Shift(x, 260), Shift(y, 28), OptionText(DegreeUnitTexts, SettingsRecord.TemperatureUnit));
 }
 
 // ---- The gauges, each at the place, size and style of its settings ----

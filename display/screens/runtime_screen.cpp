@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "display/channels.h"
 #include "display/draw.h"
+#include "display/menus/menu_framework.h"
 #include "display/menus/quick_menus.h"
 #include "display/screens/alarm_popups.h"
 #include "display/screens/ecu_pages.h"
@@ -16,7 +18,7 @@ std::uint8_t TempView = 0;
 std::uint8_t EcuFaultPage = 0;
 std::uint8_t EcuFaultPageCount = 0;
 
-std::uint8_t InfoViewerMode = 0;
+std::uint8_t InfoViewerMode = InfoViewerNothing;
 char ChecklistLines[ChecklistMaxLines][ChecklistLineLength + 1] = {};
 std::uint8_t ChecklistLineCount = 0;
 std::uint8_t ChecklistSelectedLine = 0;
@@ -27,7 +29,7 @@ bool PageEnabled(std::uint8_t page) {
     switch (page) {
         case PageEcuStatus:
         case PageEcuFaults:
-            return SettingsRecord.EcuSettings.EcuType == EcuRotax;
+            return RotaxEcu();
         case PageGps:
             return SettingsRecord.GpsSettings.GpsOn != 0;
         default:
@@ -138,7 +140,7 @@ void HandleRunTimeKey(std::uint8_t key) {
         case KeyKnobMinus:
             PreviousListEntry();
             break;
-        default:  // soft keys 3 and 4 have no use here
+        default:  // soft keys 3 and 4 have no use here, and no key nothing
             break;
     }
 }
@@ -149,10 +151,7 @@ void RunTimeScreen() {
     ComposePage();
     ShowAlarmPopups();
     if (PopupMenuSeconds > 0 && PopupMenuHandler != nullptr) PopupMenuHandler();
-    if (KeyEvent != KeyNone) {
-        HandleRunTimeKey(KeyEvent);
-        KeyEvent = KeyNone;
-    }
+    HandleRunTimeKey(TakeKey());
 }
 
 void SelectPreviousPage() { SelectPage(RunTimePageCount - 1); }
@@ -167,22 +166,24 @@ void DrawRedMessageBox(std::uint16_t left, std::uint16_t right, const char* uppe
     DrawString(240, 138, lower, 16, AlignCentre, ColourWhite);
 }
 
+void DrawRuledTitle(const char* title, std::uint16_t centreX, std::uint16_t y, const TitleRules& rules) {
+    DrawHLine(rules.leftStart, rules.leftEnd, rules.y, ColourSilver);
+    DrawString(centreX, y, title, 10, AlignCentre, ColourSilver);
+    DrawHLine(rules.rightStart, rules.rightEnd, rules.y, ColourSilver);
+}
+
 void InsertSdCardScreen() {
     DrawRedMessageBox(150, 330, "INSERT", "SD CARD");
-    if (KeyEvent != KeyNone) {
-        // Whoever installs this screen sets the way back; without one it is the run-time screen.
-        CurrentScreen = ReturnScreen != nullptr ? ReturnScreen : RunTimeScreen;
-        KeyEvent = KeyNone;
-    }
+    ReturnOnAnyKey();  // whoever installs this screen sets the way back
 }
 
 void DrawInfoPage() {
-    if (SdCardMounted == 1 && SdCardPresent == 1 && InfoViewerMode > 0) {
-        if (InfoViewerMode == 1) {
+    if (SdCardMounted == 1 && SdCardPresent == 1 && InfoViewerMode != InfoViewerNothing) {
+        if (InfoViewerMode == InfoViewerPicture) {
             RestoreBackground();
         } else {
             ClearScreen();
-            if (InfoViewerMode == 2) DrawInfoText();
+            if (InfoViewerMode == InfoViewerChecklist) DrawInfoText();
         }
         return;
     }

@@ -21,9 +21,13 @@ extern std::uint8_t TempView;
 extern std::uint8_t EcuFaultPage;
 extern std::uint8_t EcuFaultPageCount;
 
-// What the info page shows, loaded by the info browser: 0 nothing, 1 the picture in
-// BackgroundBuffer, 2 the checklist.
+// What the info page shows, loaded by the info browser.
 extern std::uint8_t InfoViewerMode;
+enum : std::uint8_t {
+    InfoViewerNothing = 0,
+    InfoViewerPicture = 1,    // the picture in BackgroundBuffer
+    InfoViewerChecklist = 2,  // the checklist
+};
 constexpr std::uint8_t ChecklistMaxLines = 30;
 constexpr std::uint8_t ChecklistLineLength = 60;
 extern char ChecklistLines[ChecklistMaxLines][ChecklistLineLength + 1];
@@ -46,6 +50,12 @@ void InsertSdCardScreen();
 // left..right, y = 96..176, filled red, the lines in white, font 16, centred on x = 240 at y = 104
 // and 138. The rest of the frame is cleared first.
 void DrawRedMessageBox(std::uint16_t left, std::uint16_t right, const char* upper, const char* lower);
+
+// A page's title in silver, font 10, centred on centreX at y, between two silver rules on one row.
+struct TitleRules {
+    std::uint16_t leftStart, leftEnd, rightStart, rightEnd, y;
+};
+void DrawRuledTitle(const char* title, std::uint16_t centreX, std::uint16_t y, const TitleRules& rules);
 
 // Page 4: the loaded picture or checklist, or "INFORMATION" / "DISPLAY" without a card or content.
 void DrawInfoPage();

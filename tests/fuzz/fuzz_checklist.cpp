@@ -8,10 +8,9 @@
 #include "display/draw.h"
 #include "display/menus/info_browser.h"
 #include "display/screens/runtime_screen.h"
+#include "tests/fuzz/fuzz_unit.h"
 
 namespace {
-
-std::uint8_t Frame[FrameBufferSize];
 
 // The lines as a plain reading gives them: split at line feeds, carriage returns removed, cut to 60
 // characters; only lines ended by a line feed count, 30 at most.
@@ -38,7 +37,7 @@ ExpectedLines ReadPlainly(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FrameBuffer = Frame;
+    UseFrameOfOwn();
     std::memset(ChecklistLines, 0x5A, sizeof ChecklistLines);  // what an earlier checklist left
     StoreChecklistText(data, size);
 

@@ -23,10 +23,9 @@
 #include "display/screens/temperature_panels.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
+#include "tests/fuzz/fuzz_unit.h"
 
 namespace {
-
-std::uint8_t Frame[FrameBufferSize];
 
 // The live values and flags the gauges read, filled from the bytes after the record.
 struct LiveInputs {
@@ -36,14 +35,9 @@ struct LiveInputs {
     std::int16_t auxPressure[AnalogInputCount], auxTemperature[AnalogInputCount], auxCurrent[AnalogInputCount],
         auxCurrentTenths[AnalogInputCount], auxGeneric[AnalogInputCount];
     std::uint8_t blinkPhase, sensorLinkOk, ecuLinkOk;
-    // The EGT/CHT panel's and the fuel panel's values.
-    std::int16_t temperatures[TemperatureChannelCount], maxima[TemperatureChannelCount];
-    std::int16_t leanDelta[TemperatureChannelCount], leanOrder[TemperatureChannelCount];
+    PanelInputs panels;
     std::int16_t trendSample;
-    std::uint8_t tempView, leanMode, cruiseMode, egtScanIndex, chtScanIndex, gpsFixValid;
-    std::uint8_t fuelSystemCode, fuelSenderFail1, fuelSenderFail2;
-    std::uint16_t fuelFlow1, fuelFlow2, endurance, range, groundSpeed;
-    std::int16_t fuelLevel1, fuelLevel2;
+    std::uint16_t groundSpeed;
     // Arguments of the painters that the panels fix, tried at any value.
     std::uint16_t x, y, w, h, egtWidth, column;
     std::uint8_t kind, first, end, channel, mode, hottest, scanned;
@@ -71,27 +65,9 @@ void SetLiveValues(const LiveInputs& in) {
     BlinkPhase = in.blinkPhase;
     SensorLinkOk = in.sensorLinkOk;
     EcuLinkOk = in.ecuLinkOk;
-    std::memcpy(TempChannel, in.temperatures, sizeof TempChannel);
-    std::memcpy(MinMaxRecords.TempMax, in.maxima, sizeof MinMaxRecords.TempMax);
-    std::memcpy(LeanDelta, in.leanDelta, sizeof LeanDelta);
-    std::memcpy(LeanOrder, in.leanOrder, sizeof LeanOrder);
+    ApplyPanelInputs(in.panels);
     for (auto& samples : TempTrend) std::fill(std::begin(samples), std::end(samples), in.trendSample);
-    TempView = in.tempView;
-    LeanModeOn = in.leanMode;
-    CruiseModeOn = in.cruiseMode;
-    EgtScanIndex = in.egtScanIndex;
-    ChtScanIndex = in.chtScanIndex;
-    GpsFixValid = in.gpsFixValid;
     GpsData.GroundSpeed = in.groundSpeed;
-    FuelSystemCode = in.fuelSystemCode;
-    FuelSenderFail1 = in.fuelSenderFail1;
-    FuelSenderFail2 = in.fuelSenderFail2;
-    FuelFlow1 = in.fuelFlow1;
-    FuelFlow2 = in.fuelFlow2;
-    Endurance = in.endurance;
-    Range = in.range;
-    FuelLevel1 = in.fuelLevel1;
-    FuelLevel2 = in.fuelLevel2;
 }
 
 // The EGT/CHT panel and the fuel panel at their settings' places, then their painters with the
@@ -107,8 +83,8 @@ void DrawPanels(const LiveInputs& in) {
     DrawChtTrend(in.x, in.y, in.hottest);
     PlotTrendPoint(in.x, in.y, in.value, in.max, in.min, in.channel, in.column);
     DrawTempViewLabel(in.x, in.y, in.channel, in.mode, in.hottest, in.scanned, in.column, in.kind);
-    DrawTankGauge(in.x, in.y, "FL", in.w, in.h, static_cast<std::uint16_t>(in.value), in.fuelSenderFail1, in.max,
-                  in.lowCaution, in.lowAlarm, in.mode);
+    DrawTankGauge(in.x, in.y, "FL", in.w, in.h, static_cast<std::uint16_t>(in.value), in.panels.fuelSenderFail1,
+                  in.max, in.lowCaution, in.lowAlarm, in.mode);
 }
 
 template <typename Channel>
@@ -196,9 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto draw = GaugeGroups[data[0] % std::size(GaugeGroups)];
     ++data;
     --size;
-    FrameBuffer = Frame;
-    static const bool tablesReady = (InitTrigTables(), true);
-    (void)tablesReady;
+    UseFrameOfOwn();
     LoadFactoryDefaults();
     std::memcpy(&SettingsRecord, data, size < SettingsRecordSize ? size : SettingsRecordSize);
 

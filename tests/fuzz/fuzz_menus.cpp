@@ -43,10 +43,9 @@
 #include "display/settings.h"
 #include "display/unit_state.h"
 #include "simulator/system_tick.h"
+#include "tests/fuzz/fuzz_unit.h"
 
 namespace {
-
-std::uint8_t Frame[FrameBufferSize];
 
 // Every screen the menus can install; a screen added to the menus belongs here.
 const ScreenHandler KnownScreens[] = {
@@ -174,7 +173,6 @@ struct UnitImage {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const TSettingsRecord factory = [] {
         UseCardOfOwn();
-        InitTrigTables();
         LoadFactoryDefaults();
         return SettingsRecord;
     }();
@@ -190,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 1 + frames; at + 3 <= size; at += 3)
         bytes[(data[at] | data[at + 1] << 8) % sizeof image] = data[at + 2];
 
-    FrameBuffer = Frame;
+    UseFrameOfOwn();
     SettingsRecord = image.settings;
     Apply(image.state);
     KeepLinksUp();

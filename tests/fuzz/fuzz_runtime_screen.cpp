@@ -16,15 +16,14 @@
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
+#include "tests/fuzz/fuzz_unit.h"
 
 namespace {
-
-std::uint8_t Frame[FrameBufferSize];
 
 // The state the run-time screen reads besides the settings, filled from the bytes after the record.
 struct ScreenState {
     std::uint32_t alarmActive, alarmAcknowledged;
-    std::uint8_t runTimePage, tempView, ecuFaultPage, ecuFaultPageCount;
+    std::uint8_t runTimePage, ecuFaultPage, ecuFaultPageCount;
     std::uint8_t infoViewerMode, checklistLineCount, checklistSelectedLine;
     std::uint8_t blinkPhase, topBarCycle, magCheckSeconds;
     std::uint8_t sensorLinkOk, ecuLinkOk, rotaxDataOk, sdCardPresent, sdCardMounted;
@@ -37,13 +36,8 @@ struct ScreenState {
     std::int32_t rpm1, rpm2;
     std::int16_t auxPressure[AnalogInputCount], auxTemperature[AnalogInputCount], auxCurrent[AnalogInputCount],
         auxGeneric[AnalogInputCount];
-    // The panels' and pages' values.
-    std::int16_t temperatures[TemperatureChannelCount], maxima[TemperatureChannelCount];
-    std::int16_t leanDelta[TemperatureChannelCount], leanOrder[TemperatureChannelCount];
-    std::uint8_t leanMode, cruiseMode, egtScanIndex, chtScanIndex, gpsFixValid, gpsDataPresent;
-    std::uint8_t fuelSystemCode, fuelSenderFail1, fuelSenderFail2;
-    std::uint16_t fuelFlow1, fuelFlow2, endurance, range;
-    std::int16_t fuelLevel1, fuelLevel2;
+    PanelInputs panels;
+    std::uint8_t gpsDataPresent;
     GpsDataRecord gps;
     double magneticVariation;
     TSensorUnitData sensorUnit;
@@ -54,7 +48,6 @@ void Apply(const ScreenState& in) {
     AlarmActive = in.alarmActive;
     AlarmAcknowledged = in.alarmAcknowledged;
     RunTimePage = in.runTimePage;
-    TempView = in.tempView;
     EcuFaultPage = in.ecuFaultPage;
     EcuFaultPageCount = in.ecuFaultPageCount;
     InfoViewerMode = in.infoViewerMode;
@@ -89,25 +82,8 @@ void Apply(const ScreenState& in) {
     std::memcpy(AuxTemperature, in.auxTemperature, sizeof AuxTemperature);
     std::memcpy(AuxCurrent, in.auxCurrent, sizeof AuxCurrent);
     std::memcpy(AuxGeneric, in.auxGeneric, sizeof AuxGeneric);
-    std::memcpy(TempChannel, in.temperatures, sizeof TempChannel);
-    std::memcpy(MinMaxRecords.TempMax, in.maxima, sizeof MinMaxRecords.TempMax);
-    std::memcpy(LeanDelta, in.leanDelta, sizeof LeanDelta);
-    std::memcpy(LeanOrder, in.leanOrder, sizeof LeanOrder);
-    LeanModeOn = in.leanMode;
-    CruiseModeOn = in.cruiseMode;
-    EgtScanIndex = in.egtScanIndex;
-    ChtScanIndex = in.chtScanIndex;
-    GpsFixValid = in.gpsFixValid;
+    ApplyPanelInputs(in.panels);
     GpsDataPresent = in.gpsDataPresent;
-    FuelSystemCode = in.fuelSystemCode;
-    FuelSenderFail1 = in.fuelSenderFail1;
-    FuelSenderFail2 = in.fuelSenderFail2;
-    FuelFlow1 = in.fuelFlow1;
-    FuelFlow2 = in.fuelFlow2;
-    Endurance = in.endurance;
-    Range = in.range;
-    FuelLevel1 = in.fuelLevel1;
-    FuelLevel2 = in.fuelLevel2;
     GpsData = in.gps;
     MagneticVariation = in.magneticVariation;
     SensorUnitData = in.sensorUnit;
@@ -133,9 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FuzzInput input;
     std::memset(&input, 0, sizeof input);
     std::memcpy(&input, data, size < sizeof input ? size : sizeof input);
-    static const bool tablesReady = (InitTrigTables(), true);
-    (void)tablesReady;
-    FrameBuffer = Frame;
+    UseFrameOfOwn();
     SettingsRecord = input.settings;
     Apply(input.state);
     std::memcpy(ChecklistLines, input.checklist, sizeof ChecklistLines);

@@ -44,6 +44,8 @@ void ResetUnitState() {
     PopupMenuHandler = nullptr;
     PopupMenuSeconds = 0;
     TempView = 0;
+    EcuFaultPage = 0;
+    EcuFaultPageCount = 0;
     MagCheckSeconds = 0;
     Rpm1AtMagCheck = 0;
     Rpm2AtMagCheck = 0;
@@ -57,8 +59,7 @@ void ResetUnitState() {
     FlightSeconds = 0;
     SensorUnitData = {};
     UlPowerData = {};
-    Rpm2 = 0;
-    Rpm2Percent = 0;
+    ClearLiveValues();
 
     FuelBookingDue = 0;
     BlinkCounter = 0;

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "display/draw.h"
+#include "display/inputs.h"
 #include "display/text.h"
 #include "display/unit_state.h"
 
@@ -24,6 +25,21 @@ void RecordDrawString(std::uint16_t x, std::uint16_t y, const char* text, std::u
 void RecordDeviceHook(DeviceHook hook) { RecordedHooks.push_back(hook); }
 
 }  // namespace
+
+void ClearLiveValues() {
+    Rpm1 = Rpm1Percent = 0;
+    Rpm2 = Rpm2Percent = 0;
+    Volts = 0;
+    Oat = 0;
+    Map = 0;
+    FuelPressure = 0;
+    Current = CurrentTenths = 0;
+    std::memset(AuxPressure, 0, sizeof AuxPressure);
+    std::memset(AuxTemperature, 0, sizeof AuxTemperature);
+    std::memset(AuxCurrent, 0, sizeof AuxCurrent);
+    std::memset(AuxCurrentTenths, 0, sizeof AuxCurrentTenths);
+    std::memset(AuxGeneric, 0, sizeof AuxGeneric);
+}
 
 void AllocateFrameBuffer() {
     std::memset(TestFrame, 0, sizeof TestFrame);

@@ -15,6 +15,7 @@
 #include "display/settings.h"
 #include "display/thermocouple.h"
 #include "display/unit_state.h"
+#include "tests/support/unit_test_support.h"
 
 namespace channeltest {
 
@@ -51,19 +52,12 @@ inline void ResetUnitState() {
     FuelBookingDue = 0;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
 
-    Rpm1 = Rpm1Percent = 0;
-    Volts = 0;
-    Oat = OatCelsius = ColdJunction = 0;
-    Map = MapMillibar = 0;
+    testsupport::ClearLiveValues();
+    OatCelsius = ColdJunction = 0;
+    MapMillibar = 0;
     MapAdc = 0;
     Zero(AnalogAdc);
-    Zero(AuxTemperature);
     Zero(AuxTemperatureC);
-    Zero(AuxPressure);
-    Zero(AuxCurrent);
-    Zero(AuxCurrentTenths);
-    Zero(AuxGeneric);
-    FuelPressure = Current = CurrentTenths = 0;
     Zero(TempChannel);
     Zero(TempChannelC);
     Zero(TempTrend);

@@ -36,21 +36,7 @@ protected:
         BlinkPhase = 0;
         SensorLinkOk = 1;
         EcuLinkOk = 1;
-        Volts = 0;
-        Oat = 0;
-        Map = 0;
-        FuelPressure = 0;
-        Current = 0;
-        CurrentTenths = 0;
-        Rpm1 = 0;
-        Rpm1Percent = 0;
-        Rpm2 = 0;
-        Rpm2Percent = 0;
-        std::memset(AuxPressure, 0, sizeof AuxPressure);
-        std::memset(AuxTemperature, 0, sizeof AuxTemperature);
-        std::memset(AuxCurrent, 0, sizeof AuxCurrent);
-        std::memset(AuxCurrentTenths, 0, sizeof AuxCurrentTenths);
-        std::memset(AuxGeneric, 0, sizeof AuxGeneric);
+        testsupport::ClearLiveValues();
         Rpm1AtMagCheck = 0;
         Rpm2AtMagCheck = 0;
     }

@@ -27,19 +27,7 @@ protected:
         KeyEvent = 0;
         AlarmActive = 0;
         AlarmAcknowledged = 0;
-        Rpm1 = 0;
-        Rpm2 = 0;
-        Map = 0;
-        Volts = 0;
-        Oat = 0;
-        FuelPressure = 0;
-        Current = 0;
-        for (std::uint8_t n = 0; n < AnalogInputCount; ++n) {
-            AuxPressure[n] = 0;
-            AuxTemperature[n] = 0;
-            AuxCurrent[n] = 0;
-            AuxGeneric[n] = 0;
-        }
+        ClearLiveValues();
     }
 
     // The lines of the box drawn by one call of ShowAlarmPopups, joined by "|"; empty when none.

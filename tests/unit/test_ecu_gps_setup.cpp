@@ -15,7 +15,7 @@
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
 #include "display/unit_state.h"
-#include "tests/unit/setup_screen_test.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -31,9 +31,8 @@ protected:
 
     // The AUTO LOCAL VARIATION line under the rows, or "" when none is drawn.
     std::string AutoVariation() const {
-        for (const DrawnText& t : unit.Texts())
-            if (t.x == ListLabelX && t.y == ListRowY(8)) return t.text;
-        return "";
+        const DrawnText* line = RowLabel(unit, 8);
+        return line != nullptr ? line->text : "";
     }
 };
 

@@ -10,7 +10,7 @@
 #include "display/menus/egt_cht_setup.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
-#include "tests/unit/setup_screen_test.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 

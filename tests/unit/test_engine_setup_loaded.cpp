@@ -6,7 +6,7 @@
 
 #include "display/menus/ecu_gps_setup.h"
 #include "display/settings.h"
-#include "tests/unit/setup_screen_test.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 using namespace testsupport::keys;

@@ -14,7 +14,7 @@
 #include "display/text.h"
 #include "display/unit_state.h"
 #include "simulator/host_controls.h"
-#include "tests/support/unit_driver.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -26,11 +26,7 @@ class FlightLogTest : public ::testing::Test {
 protected:
     TFlightLogSettings& settings = SettingsRecord.FlightLogSettings;
 
-    void Show(std::uint8_t row) {
-        CurrentScreen = FlightLogScreen;
-        MenuCursor = row;
-        unit.Frame();
-    }
+    void Show(std::uint8_t row) { ShowAt(unit, FlightLogScreen, row); }
 
     UnitDriver unit;
 };

@@ -10,9 +10,9 @@
 #include "display/records.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
-#include "tests/unit/sensor_setup_support.h"
+#include "tests/unit/menu_test_support.h"
 
-using namespace sensorsetup;
+using namespace testsupport;
 using testsupport::DeviceHookRecorder;
 
 namespace {

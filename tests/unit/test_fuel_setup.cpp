@@ -18,8 +18,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
-#include "tests/unit/list_rows.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -45,11 +44,8 @@ class FuelSetupTest : public ::testing::Test {
 protected:
     // FUEL SETUP as the EMS SETUP tile opens it, one frame drawn.
     void SetUp() override {
-        CurrentScreen = EmsSetupScreen;
-        MenuCursor = EmsTileFuel;
-        unit.Press(keys::Push);
+        OpenEmsTile(unit, EmsTileFuel);
         ASSERT_EQ(CurrentScreen, FuelSetupScreen);
-        unit.Frame();
     }
 
     TFuelSettings& fuel = SettingsRecord.FuelSettings;

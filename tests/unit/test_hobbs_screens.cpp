@@ -16,7 +16,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -35,10 +35,8 @@ class HobbsTest : public ::testing::Test {
 protected:
     // TIMERS SETUP with the cursor on `row`, one frame drawn.
     void AtTimersRow(std::uint8_t row) {
-        CurrentScreen = TimersSetupScreen;
-        MenuCursor = row;
         EditMode = 0;
-        unit.Frame();
+        ShowAt(unit, TimersSetupScreen, row);
     }
 
     // Digits entered on a digit editor from its cells as they stand: each cell turned to its digit

@@ -24,7 +24,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -32,13 +32,6 @@ namespace {
 
 class MainMenusTest : public ::testing::Test {
 protected:
-    // The menu on the tile, one frame drawn.
-    void Show(ScreenHandler menu, std::uint8_t tile) {
-        CurrentScreen = menu;
-        MenuCursor = tile;
-        unit.Frame();
-    }
-
     UnitDriver unit;
 };
 
@@ -63,7 +56,7 @@ TEST_F(MainMenusTest, EveryMainMenuTileOpensItsScreenAndBackReturnsToTheTile) {
     };
     for (const TileCase& c : cases) {
         SCOPED_TRACE(c.title);
-        Show(MainMenuScreen, c.tile);
+        ShowAt(unit, MainMenuScreen, c.tile);
         EditStep = 100;
         EditMode = 1;
         unit.Press(keys::Push);
@@ -101,7 +94,7 @@ TEST_F(MainMenusTest, EveryEmsSetupTileOpensItsScreenAndBackReturnsToTheTileOnIt
     };
     for (const TileCase& c : cases) {
         SCOPED_TRACE(c.title);
-        Show(EmsSetupScreen, c.tile);
+        ShowAt(unit, EmsSetupScreen, c.tile);
         EditStep = 1000;
         EditMode = 1;
         MenuFirstRow = 4;
@@ -123,7 +116,7 @@ TEST_F(MainMenusTest, EveryEmsSetupTileOpensItsScreenAndBackReturnsToTheTileOnIt
 TEST_F(MainMenusTest, TheAnalogTilesPointTheSetupAtTheirInputAndCurrentOnlyAtTheCurrentRecord) {
     TSettingsRecord& s = SettingsRecord;
     for (std::uint8_t n = 0; n < AnalogInputCount; ++n) {
-        Show(EmsSetupScreen, static_cast<std::uint8_t>(EmsTileOilTemp + n));
+        ShowAt(unit, EmsSetupScreen, static_cast<std::uint8_t>(EmsTileOilTemp + n));
         unit.Press(keys::Push);
         EXPECT_EQ(AnalogChannelIndex, n);
         EXPECT_EQ(AnalogRecordPointers.Pressure, &s.AnalogPressure[n]);
@@ -131,7 +124,7 @@ TEST_F(MainMenusTest, TheAnalogTilesPointTheSetupAtTheirInputAndCurrentOnlyAtThe
         EXPECT_EQ(AnalogRecordPointers.Current, &s.AnalogCurrent[n]);
         EXPECT_EQ(AnalogRecordPointers.Generic, &s.AnalogGeneric[n]);
     }
-    Show(EmsSetupScreen, EmsTileCurrent);
+    ShowAt(unit, EmsSetupScreen, EmsTileCurrent);
     unit.Press(keys::Push);
     EXPECT_EQ(AnalogChannelIndex, 3);
     EXPECT_EQ(AnalogRecordPointers.Current, &s.CurrentChannel);
@@ -156,12 +149,12 @@ TEST_F(MainMenusTest, MainMenuTilesWrapAndSoftKeyTwoDoesNothing) {
     const Case cases[] = {{6, keys::Plus, 0}, {0, keys::Minus, 6}, {3, keys::Plus, 4}, {3, keys::Minus, 2},
                           {4, keys::Back, 4}, {4, keys::Step, 4}, {4, keys::Soft5, 4}};
     for (const Case& c : cases) {
-        Show(MainMenuScreen, c.from);
+        ShowAt(unit, MainMenuScreen, c.from);
         unit.Press(c.key);
         EXPECT_EQ(MenuCursor, c.to) << int(c.from) << " key " << int(c.key);
         EXPECT_EQ(CurrentScreen, MainMenuScreen);
     }
-    Show(MainMenuScreen, 9);  // beyond the tiles: the push only resets the list state
+    ShowAt(unit, MainMenuScreen, 9);  // beyond the tiles: the push only resets the list state
     EditStep = 10;
     unit.Press(keys::Push);
     EXPECT_EQ(CurrentScreen, MainMenuScreen);
@@ -176,18 +169,18 @@ TEST_F(MainMenusTest, EmsSetupTilesCrossThePagesAndSoftKeyFiveChangesThePage) {
                           {2, keys::Soft5, 8},   {12, keys::Soft5, 7}, {7, keys::Soft5, 8}, {8, keys::Soft5, 7},
                           {5, keys::Step, 5},    {5, keys::Soft4, 5}};
     for (const Case& c : cases) {
-        Show(EmsSetupScreen, c.from);
+        ShowAt(unit, EmsSetupScreen, c.from);
         unit.Press(c.key);
         EXPECT_EQ(MenuCursor, c.to) << int(c.from) << " key " << int(c.key);
     }
-    Show(EmsSetupScreen, 8);  // page 2 with tile 8 framed in grid place 0
+    ShowAt(unit, EmsSetupScreen, 8);  // page 2 with tile 8 framed in grid place 0
     EXPECT_TRUE(unit.Drew("PAGE 2"));
     EXPECT_EQ(PixelAt(2, 48), ColourRed);
     EXPECT_EQ(PixelAt(314, 261), ColourWhite) << "the left arrow";
     EXPECT_EQ(PixelAt(354, 261), ColourBlack);
     EXPECT_TRUE(unit.Drew("ANALOG"));
     EXPECT_TRUE(unit.Drew("AUX 1"));
-    Show(EmsSetupScreen, 3);
+    ShowAt(unit, EmsSetupScreen, 3);
     EXPECT_EQ(PixelAt(354, 261), ColourWhite) << "the right arrow";
     EXPECT_EQ(PixelAt(386, 48), ColourRed);
 
@@ -198,7 +191,7 @@ TEST_F(MainMenusTest, EmsSetupTilesCrossThePagesAndSoftKeyFiveChangesThePage) {
 
 TEST_F(MainMenusTest, TileEightNamesTheCoolantWithARotaxUnitAndAlwaysOpensInputTwo) {
     SettingsRecord.EcuSettings.EcuType = EcuRotax;
-    Show(EmsSetupScreen, 9);
+    ShowAt(unit, EmsSetupScreen, 9);
     EXPECT_TRUE(unit.Drew("COOLANT"));
     EXPECT_TRUE(unit.Drew("TEMP"));
     EXPECT_FALSE(unit.Drew("AUX 1"));
@@ -206,13 +199,13 @@ TEST_F(MainMenusTest, TileEightNamesTheCoolantWithARotaxUnitAndAlwaysOpensInputT
     unit.Frame();
     EXPECT_FALSE(unit.Drew("COOLANT"));
     SettingsRecord.EcuSettings.EcuType = EcuRotax;
-    Show(EmsSetupScreen, EmsTileAnalogAux1);
+    ShowAt(unit, EmsSetupScreen, EmsTileAnalogAux1);
     unit.Press(keys::Push);
     EXPECT_EQ(AnalogChannelIndex, 2);
 }
 
 TEST_F(MainMenusTest, ThermocoupleTilesDrawTheirWiresWordAndJunction) {
-    Show(EmsSetupScreen, 0);
+    ShowAt(unit, EmsSetupScreen, 0);
     EXPECT_EQ(PixelAt(282, 62), ColourWhite);   // upper wire
     EXPECT_EQ(PixelAt(309, 92), ColourWhite);   // lower wire's right end
     EXPECT_EQ(PixelAt(322, 76), ColourRed);     // EGT junction
@@ -227,7 +220,7 @@ TEST_F(MainMenusTest, ThermocoupleTilesDrawTheirWiresWordAndJunction) {
 TEST_F(MainMenusTest, ExitFromTheMenusLeavesForTheRunTimeScreenAndStoresTheSettings) {
     for (const ScreenHandler menu : {MainMenuScreen, EmsSetupScreen, SensorInfoScreen, DataRecordingSetupScreen}) {
         DeviceHookRecorder hooks;
-        Show(menu, 0);
+        ShowAt(unit, menu, 0);
         PopupMenuSeconds = 7;
         unit.Press(keys::Exit);
         EXPECT_EQ(CurrentScreen, RunTimeScreen);
@@ -245,7 +238,7 @@ TEST_F(MainMenusTest, SensorInfoShowsTheRawReadingsOnTwoPages) {
     unit.host.oatSlider = 3010;
     unit.On();
     SensorUnitData.Rpm1Period = 61234;  // On takes it from the RPM slider
-    Show(SensorInfoScreen, 0);
+    ShowAt(unit, SensorInfoScreen, 0);
     struct Line {
         const char* text;
         std::uint16_t x, y;
@@ -287,7 +280,7 @@ TEST_F(MainMenusTest, SensorInfoShowsTheRawReadingsOnTwoPages) {
 TEST_F(MainMenusTest, DataRecordingChangesOnlyAfterThePushAndThenFlipsWithEachTurn) {
     std::uint8_t& on = SettingsRecord.MiscSettings.DataRecordingOn;
     ASSERT_EQ(on, 1);
-    Show(DataRecordingSetupScreen, 0);
+    ShowAt(unit, DataRecordingSetupScreen, 0);
     ASSERT_TRUE(unit.Drew("ON"));
     unit.Press(keys::Plus);
     EXPECT_EQ(on, 1);
@@ -309,10 +302,10 @@ TEST_F(MainMenusTest, DataRecordingChangesOnlyAfterThePushAndThenFlipsWithEachTu
 }
 
 TEST_F(MainMenusTest, PicturesOfTheTileMenus) {
-    Show(MainMenuScreen, 4);
+    ShowAt(unit, MainMenuScreen, 4);
     SaveScreen("main_menu");
-    Show(EmsSetupScreen, 2);
+    ShowAt(unit, EmsSetupScreen, 2);
     SaveScreen("ems_setup_page1");
-    Show(EmsSetupScreen, 11);
+    ShowAt(unit, EmsSetupScreen, 11);
     SaveScreen("ems_setup_page2");
 }

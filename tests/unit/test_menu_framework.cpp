@@ -113,7 +113,7 @@ TEST_F(FrameTest, LabelAndItemRowsDrawNothingOutsideTheElevenRows) {
     for (const int row : {-1, 11, 120}) {
         DrawLabelRow(row, "X", ColourWhite);
         DrawItemRow(row, "X", "1");
-        DrawTextItemRow4(row, "X", "ABCD");
+        DrawTextItemRow(row, "X", "ABCD", 4);
     }
     EXPECT_TRUE(texts.Calls().empty());
     DrawLabelRow(10, "LAST", ColourWhite);

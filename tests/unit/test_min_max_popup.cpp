@@ -14,7 +14,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -30,13 +30,10 @@ class MinMaxTest : public ::testing::Test {
 protected:
     void SetUp() override { SettingsRecord.OatSettings.On = 0; }
 
-    // Opens the popup from the quick menu (MIN/MAX is its third row) and draws it.
+    // Opens the popup from the quick menu and draws it.
     void Open() {
-        unit.Press(keys::Push);
-        while (MenuCursor != 2) unit.Press(keys::Plus);
-        unit.Press(keys::Push);
+        ChooseQuickMenuRow(unit, "MIN/MAX");
         ASSERT_EQ(PopupMenuHandler, MinMaxPopup);
-        unit.Frame();
     }
 
     // The popup's lines: silver labels with the white value 135 to their right.

@@ -21,7 +21,7 @@
 #include "display/unit_state.h"
 #include "simulator/host_controls.h"
 #include "tests/support/card_folder.h"
-#include "tests/support/unit_driver.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -46,11 +46,7 @@ Bytes FileImage(Bytes record) {
 class MiscSetupTest : public ::testing::Test {
 protected:
     // MISCELLANEOUS SETUP on `row`, one frame drawn.
-    void Show(std::uint8_t row) {
-        CurrentScreen = MiscSetupScreen;
-        MenuCursor = row;
-        unit.Frame();
-    }
+    void Show(std::uint8_t row) { ShowAt(unit, MiscSetupScreen, row); }
     // The knob push on a row of MISCELLANEOUS SETUP.
     void PushRow(std::uint8_t row) {
         Show(row);

@@ -9,9 +9,9 @@
 #include "display/menus/pressure_setup_items.h"
 #include "display/menus/sender_calibration.h"
 #include "display/settings.h"
-#include "tests/unit/sensor_setup_support.h"
+#include "tests/unit/menu_test_support.h"
 
-using namespace sensorsetup;
+using namespace testsupport;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "display/text.h"
 #include "display/unit_state.h"
 #include "tests/support/card_folder.h"
-#include "tests/support/unit_driver.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -30,12 +30,7 @@ namespace {
 class QuickMenuTest : public ::testing::Test {
 protected:
     // The rows the last frame drew in the menu, from the bottom up, and the red one.
-    std::vector<std::string> Rows() const {
-        std::vector<std::string> rows;
-        for (const DrawnText& t : unit.Texts())
-            if (t.x == 360 && t.align == AlignLeft && t.size == ListFont) rows.push_back(t.text);
-        return rows;
-    }
+    std::vector<std::string> Rows() const { return QuickMenuRows(unit); }
     std::string RedRow() const {
         for (const DrawnText& t : unit.Texts())
             if (t.x == 360 && t.colour == ColourRed) return t.text;

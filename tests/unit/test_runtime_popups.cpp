@@ -16,7 +16,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -27,16 +27,7 @@ protected:
     // Opens the main page's quick menu and pushes the row with that text.
     void Choose(const std::string& row) {
         ClassifyFuelSystem();
-        unit.Press(keys::Push);
-        unit.Frame();
-        std::vector<std::string> rows;  // from the bottom up
-        for (const DrawnText& t : unit.Texts())
-            if (t.x == 360 && t.align == AlignLeft) rows.push_back(t.text);
-        const auto found = std::find(rows.begin(), rows.end(), row);
-        ASSERT_NE(found, rows.end()) << row;
-        while (MenuCursor != found - rows.begin()) unit.Press(keys::Plus);
-        unit.Press(keys::Push);
-        unit.Frame();
+        ChooseQuickMenuRow(unit, row);
     }
     // The digits (and separators) that the last frame drew in the popup box on y = 150, left to right.
     std::string Digits() const {

@@ -11,7 +11,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_test_support.h"
+#include "tests/support/unit_driver.h"
 
 using namespace testsupport;
 
@@ -21,21 +21,13 @@ class RunTimeScreenTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        ResetUnitState();
         LoadFactoryDefaults();
         CurrentScreen = RunTimeScreen;
-        ReturnScreen = nullptr;
-        PopupMenuHandler = nullptr;
-        PopupMenuSeconds = 0;
         RunTimePage = PageMain;
-        KeyEvent = 0;
         AlarmActive = 0;
         AlarmAcknowledged = 0;
-        TempView = 0;
-        EcuFaultPage = 0;
-        EcuFaultPageCount = 0;
         InfoViewerMode = 0;
-        ChecklistLineCount = 0;
-        ChecklistSelectedLine = 0;
         SdCardPresent = 1;
         SdCardMounted = 1;
     }

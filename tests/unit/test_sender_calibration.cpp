@@ -10,9 +10,9 @@
 #include "display/menus/sender_calibration.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
-#include "tests/unit/sensor_setup_support.h"
+#include "tests/unit/menu_test_support.h"
 
-using namespace sensorsetup;
+using namespace testsupport;
 
 namespace {
 
@@ -24,15 +24,6 @@ protected:
         CurrentScreen = AnalogChannelSetupScreen;
         OpenCalibrateSender(kind);
         unit.Frame();
-    }
-
-    // Browsing to `item`, editing it with the step, the keys, then browsing again.
-    void Edit(std::uint8_t item, std::uint16_t step, std::initializer_list<std::uint8_t> knob) {
-        SelectRow(unit, item);
-        EditStep = step;
-        unit.Press(keys::Push);
-        for (const std::uint8_t key : knob) unit.Press(key);
-        unit.Press(keys::Push);
     }
 
     SensorTable& PressureTable() { return SettingsRecord.AnalogPressure[1].Table; }
@@ -82,9 +73,9 @@ TEST_F(CalibrationTest, PointsGrowPastTheirLimitOnceThenStartAgain) {
         SensorTablePoint& point = CalibrationTableEdit.Points[0];
         const FieldRef field = c.item == 1 ? MENU_FIELD(point.Value) : MENU_FIELD(point.Reading);
         field.Write(c.start);
-        Edit(c.item, c.step, {c.key});
+        EditRow(unit, c.item, c.step, {c.key});
         EXPECT_EQ(field.Read(), c.once);
-        Edit(c.item, c.step, {c.key});
+        EditRow(unit, c.item, c.step, {c.key});
         EXPECT_EQ(field.Read(), c.twice);
     }
     unit.Frame();
@@ -148,15 +139,15 @@ TEST_F(CalibrationTest, ExitDropsTheCopyAndBackStoresItAndReturnsToTheCalibrateR
         c.table().Points[0] = {10, 100};
         Open(c.kind);
         const TSettingsRecord before = SettingsRecord;
-        Edit(1, 10, {keys::Plus, keys::Plus});
-        Edit(2, 1, {keys::Minus});
+        EditRow(unit, 1, 10, {keys::Plus, keys::Plus});
+        EditRow(unit, 2, 1, {keys::Minus});
         unit.Press(keys::Exit);
         EXPECT_EQ(CurrentScreen, RunTimeScreen);
         EXPECT_EQ(std::memcmp(&SettingsRecord, &before, sizeof before), 0) << "EXIT stores nothing";
 
         Open(c.kind);
-        Edit(1, 10, {keys::Plus, keys::Plus});
-        Edit(2, 1, {keys::Minus});
+        EditRow(unit, 1, 10, {keys::Plus, keys::Plus});
+        EditRow(unit, 2, 1, {keys::Minus});
         EditMode = 1;
         unit.Press(keys::Back);
         EXPECT_EQ(CurrentScreen, AnalogChannelSetupScreen);
@@ -298,7 +289,7 @@ TEST_F(CalibrationTest, FromFuelPressureSetupItShowsTheFuelPressureInputAndRetur
     EXPECT_TRUE(unit.Drew("FUEL PRESSURE SETUP"));
     EXPECT_TRUE(unit.Drew("FUEL PRESSURE ADC: 777"));
     SaveScreen("calibrate_sender_fuel_pressure");
-    Edit(1, 10, {keys::Minus});
+    EditRow(unit, 1, 10, {keys::Minus});
     unit.Press(keys::Back);
     EXPECT_EQ(CurrentScreen, FuelPressureSetupScreen);
     EXPECT_EQ(MenuCursor, 3);

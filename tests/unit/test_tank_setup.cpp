@@ -17,8 +17,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
-#include "tests/unit/list_rows.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -240,8 +239,7 @@ TEST_F(TankCalibrateTest, OpensInSenderModeWithTheAmountLabelsAndTheLiveReading)
     EXPECT_EQ(CurrentScreen, Tank1CalibrateScreen);
     EXPECT_EQ(TankCalibrationMode, CalibrationBySender);
     EXPECT_EQ(MenuCursor, 0);
-    EXPECT_EQ(RowLabels(unit),
-              (Rows{"MODE: ", "0L: ", "9L: ", "18L: ", "27L: ", "36L: ", "45L: ", "TANK 1 ADC: 612 "}));
+    EXPECT_EQ(RowLabels(unit), (Rows{"MODE: ", "0L: ", "9L: ", "18L: ", "27L: ", "36L: ", "45L: "}));
     const Rows values = {"SENDER", "809", "680", "520", "427", "356", "251"};
     for (std::uint8_t row = 0; row < values.size(); ++row) EXPECT_EQ(RowValue(unit, row), values[row]);
     const DrawnText* adc = unit.Find("TANK 1 ADC: 612 ");
@@ -278,7 +276,8 @@ TEST_F(TankCalibrateTest, PointLabelsFollowTheResolutionAndUnitOfEitherTank) {
         fuel.Tank2Settings.Size = c.size;
         OpenCalibration(c.setup);
         Rows labels = RowLabels(unit);
-        ASSERT_EQ(labels.size(), 8u) << "the mode, six points and the reading line";
+        ASSERT_EQ(labels.size(), 7u) << "the mode and six points";
+        EXPECT_TRUE(unit.Drew(c.setup == Tank1SetupScreen ? "TANK 1 ADC: 0 " : "TANK 2 ADC: 0 ")) << "the reading line";
         EXPECT_EQ(Rows(labels.begin() + 1, labels.begin() + 7), c.labels);
     }
 }

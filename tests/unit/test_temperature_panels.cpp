@@ -16,6 +16,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "tests/support/unit_driver.h"
 #include "tests/unit/gauge_test_support.h"
 
 using namespace testsupport;
@@ -37,10 +38,7 @@ protected:
         std::memset(LeanDelta, 0, sizeof LeanDelta);
         std::memset(LeanOrder, 0, sizeof LeanOrder);
         MinMaxRecords = {};
-        TempView = 0;
-        LeanModeOn = 0;
-        CruiseModeOn = 0;
-        BlinkPhase = 0;
+        ResetUnitState();  // the views and modes, the blink phase
         EgtScanIndex = 0;
         ChtScanIndex = 2;
         SensorLinkOk = 1;
@@ -136,7 +134,7 @@ TEST_F(TemperaturePanelTest, ScanIndicesOutsideTheirGroupShowTheGroupsFirstChann
     SettingsRecord.EgtSettings.Mode = ProbeScanning;
     SettingsRecord.ChtSettings.Mode = ProbeScanning;
     SetTemperatures({611, 622, 33, 44});
-    for (const auto [egt, cht] : {std::pair{200, 0}, std::pair{2, 1}, std::pair{255, 4}}) {
+    for (const auto& [egt, cht] : {std::pair{200, 0}, std::pair{2, 1}, std::pair{255, 4}}) {
         EgtScanIndex = static_cast<std::uint8_t>(egt);
         ChtScanIndex = static_cast<std::uint8_t>(cht);
         DrawStringRecorder texts;
@@ -347,7 +345,9 @@ TEST_F(TemperaturePanelTest, CountsPastTwelveAreHeldByTheClampedReaders) {
         AllocateFrameBuffer();
         DrawMainPage();
         EXPECT_EQ(texts.Find("CHT"), nullptr) << int{view};
-        if (view == 0) EXPECT_NE(texts.Find("12"), nullptr);
+        if (view == 0) {
+            EXPECT_NE(texts.Find("12"), nullptr);
+        }
     }
 }
 

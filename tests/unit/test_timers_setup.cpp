@@ -15,8 +15,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
-#include "tests/unit/list_rows.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
@@ -35,11 +34,8 @@ class TimersSetupTest : public ::testing::Test {
 protected:
     // TIMERS SETUP as its MAIN MENU tile opens it, one frame drawn.
     void SetUp() override {
-        CurrentScreen = MainMenuScreen;
-        MenuCursor = MainTileTimersSetup;
-        unit.Press(keys::Push);
+        OpenTile(unit, MainMenuScreen, MainTileTimersSetup);
         ASSERT_EQ(CurrentScreen, TimersSetupScreen);
-        unit.Frame();
     }
 
     TTimerSettings& timers = SettingsRecord.TimerSettings;

@@ -13,7 +13,7 @@
 #include "display/records.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
-#include "tests/unit/setup_screen_test.h"
+#include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;
 
