@@ -20,6 +20,13 @@ std::int64_t ScaleOffset(const TGaugeParams& p, std::int32_t level, std::uint16_
     return static_cast<std::int64_t>((std::int64_t{level} - p.min) / scale);
 }
 
+// The column where a horizontal bar's zone for `level` ends, held within the bar: a limit beyond the
+// scale (or any limit of a scale whose ends are equal, one unit over the whole width) would otherwise
+// paint thousands of columns on, wrapping from row to row across the screen.
+std::uint16_t HZoneEnd(const TGaugeParams& p, std::int32_t level) {
+    return Shift(p.x, std::clamp<std::int64_t>(ScaleOffset(p, level, p.w), 0, p.w));
+}
+
 // The white pointer box of the horizontal painters at the value's column, held between x + 2 and
 // x + w + 2.
 void DrawHBarPointer(const TGaugeParams& p, std::uint16_t bottom) {
@@ -37,17 +44,11 @@ void DrawHBarGauge() {
     if (p.lowAlarm < p.min) p.lowAlarm = p.min;
     if (p.lowCaution < p.min) p.lowCaution = p.min;
 
-    // Each zone ends within the bar: a limit beyond the scale (or any limit of a scale whose ends
-    // are equal, one unit over the whole width) would otherwise paint thousands of columns on,
-    // wrapping from row to row across the screen.
-    const auto zoneEnd = [&](std::int32_t level) {
-        return Shift(p.x, std::clamp<std::int64_t>(ScaleOffset(p, level, p.w), 0, p.w));
-    };
     const std::uint16_t bottom = Shift(p.y, p.h);
-    const std::uint16_t a = zoneEnd(p.lowAlarm);
-    const std::uint16_t c = zoneEnd(p.lowCaution);
-    const std::uint16_t C = zoneEnd(p.highCaution);
-    const std::uint16_t A = zoneEnd(p.highAlarm);
+    const std::uint16_t a = HZoneEnd(p, p.lowAlarm);
+    const std::uint16_t c = HZoneEnd(p, p.lowCaution);
+    const std::uint16_t C = HZoneEnd(p, p.highCaution);
+    const std::uint16_t A = HZoneEnd(p, p.highAlarm);
     FillBox(p.x, p.y, a, bottom, ColourRed);
     FillBox(a, p.y, c, bottom, ColourYellow);
     FillBox(c, p.y, C, bottom, ColourGreen);
@@ -59,8 +60,10 @@ void DrawHBarGauge() {
 void DrawTankBar() {
     const TGaugeParams& p = GaugeParams;
     const std::uint16_t bottom = Shift(p.y, p.h);
-    const std::uint16_t a = Shift(p.x, ScaleOffset(p, p.lowAlarm, p.w));
-    const std::uint16_t c = Shift(p.x, ScaleOffset(p, p.lowCaution, p.w));
+    // The limits are not clamped, but their zones end within the bar: lowering a tank's size leaves
+    // its low limits above it.
+    const std::uint16_t a = HZoneEnd(p, p.lowAlarm);
+    const std::uint16_t c = HZoneEnd(p, p.lowCaution);
     FillBox(p.x, p.y, a, bottom, ColourRed);
     FillBox(a, p.y, c, bottom, ColourYellow);
     FillBox(c, p.y, Shift(p.x, p.w), bottom, ColourGreen);

@@ -29,8 +29,8 @@ extern std::uint16_t BarPointerY;
 // stays between x + 2 and x + w + 2.
 void DrawHBarGauge();
 // A tank's fuel level: red up to the low alarm, yellow up to the low caution, green to the full end,
-// and the pointer box as DrawHBarGauge draws it. Its limits are not clamped: a limit outside the
-// scale paints on beyond the bar. An empty tank size draws as a scale one unit wide.
+// and the pointer box as DrawHBarGauge draws it. Its limits are not clamped, but a zone of a limit
+// outside the scale ends at the bar's edge. An empty tank size draws as a scale one unit wide.
 void DrawTankBar();
 // Red, yellow, green, yellow, red from the bottom up and a pointer box. Every limit and the value are
 // held inside the scale and the cautions inside the alarms, so the bar never leaves y .. y + h.

@@ -272,6 +272,33 @@ TEST_F(FuelPanelTest, AnEmptyTankSizeDrawsWithoutDividing) {
     EXPECT_GT(CountPixels(ColourWhite, PanelArea), 0);
 }
 
+// Lowering a tank's size in the setup leaves its low limits where they were, so they can lie past the
+// tank's end (or, in a loaded record, below 0): the zones still end at the bar's edges and paint
+// neither over the quantity nor into the next rows.
+TEST_F(FuelPanelTest, LowLimitsPastTheTankSizeStayInsideTheBar) {
+    FuelSystemCode = 2;
+    FuelLevel1 = 5;
+    const Rect bar{X + 40, Y + 4, X + 40 + 85, Y + 4 + 13};
+    struct Case {
+        std::int16_t size, lowAlarm, lowCaution;
+        std::uint8_t fills;  // the colour of the whole bar
+    };
+    for (const Case c : {Case{10, 10, 20, ColourRed}, Case{10, 20, 40, ColourRed}, Case{45, -30, -10, ColourGreen}}) {
+        AllocateFrameBuffer();
+        Fuel().Tank1Settings.Size = c.size;
+        Fuel().Tank1Settings.LowAlarm = c.lowAlarm;
+        Fuel().Tank1Settings.LowCaution = c.lowCaution;
+        DrawStringRecorder texts;
+        DrawFuelPanel(X, Y);
+        const int inside = CountPixels(ColourRed, bar) + CountPixels(ColourYellow, bar);
+        EXPECT_EQ(CountPixels(ColourRed) + CountPixels(ColourYellow), inside) << c.size << " " << c.lowAlarm;
+        EXPECT_GT(CountPixels(c.fills, bar), 85 * 10) << c.size << " " << c.lowAlarm;
+        const DrawnText* quantity = texts.Find("5");
+        ASSERT_NE(quantity, nullptr);
+        EXPECT_GT(CountPixels(ColourWhite, {quantity->startX, Y, quantity->endX, Y + 20}), 10);
+    }
+}
+
 TEST_F(FuelPanelTest, PicturesOfTheEightLayouts) {
     struct Layout {
         std::uint8_t code;
