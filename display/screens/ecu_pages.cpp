@@ -129,9 +129,12 @@ void DrawRotaxEcuFaultsPage() {
 
     if (count == 0) {
         EcuFaultPageCount = 1;
+        EcuFaultPage = 0;
         DrawString(240, 100, "NO FAULTS", 16, AlignCentre, ColourWhite);
     } else {
         EcuFaultPageCount = static_cast<std::uint8_t>((count + FaultsPerPage - 1) / FaultsPerPage);
+        // Faults that cleared while a later page was shown: show the last page, not an empty one.
+        if (EcuFaultPage >= EcuFaultPageCount) EcuFaultPage = static_cast<std::uint8_t>(EcuFaultPageCount - 1);
         std::uint16_t n = 0;  // running number of the set bits
         for (unsigned word = 0; word < 4; ++word) {
             // Words 0 and 2 come from lane A, 1 and 3 from lane B; words 2 and 3 share their names.

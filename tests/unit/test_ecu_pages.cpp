@@ -111,8 +111,9 @@ TEST_F(EcuPagesTest, FifteenFaultsToAPageWithAScrollBar) {
     EcuFaultPage = 8;
     EXPECT_EQ(FaultRows().size(), 8u);
     EXPECT_EQ(EcuFaultPageCount, 9);
-    EcuFaultPage = 9;
-    EXPECT_TRUE(FaultRows().empty());
+    EcuFaultPage = 9;  // past the last page: the last one is shown
+    EXPECT_EQ(FaultRows().size(), 8u);
+    EXPECT_EQ(EcuFaultPage, 8);
     for (std::uint8_t page : {10, 200, 255}) {  // only pages 0 to 9 show faults
         EcuFaultPage = page;
         EXPECT_EQ(IsFaultOnPage(static_cast<std::uint16_t>(15 * page)), 0) << int{page};
@@ -122,6 +123,30 @@ TEST_F(EcuPagesTest, FifteenFaultsToAPageWithAScrollBar) {
     EXPECT_EQ(IsFaultOnPage(135), 1);
     EXPECT_EQ(IsFaultOnPage(149), 1);
     EXPECT_EQ(IsFaultOnPage(150), 0);
+}
+
+// Faults that clear while a later page is shown leave that page past the end of the list: the page
+// shown moves back to the last one, so the remaining faults stay in view with the scroll bar's thumb on
+// its track, and an empty list says "NO FAULTS".
+TEST_F(EcuPagesTest, APageLeftPastTheEndByClearedFaultsShowsTheLastPage) {
+    SetFaultWords(~0u, 0, 0, 0);  // 32 faults: three pages
+    EcuFaultPage = 2;
+    EXPECT_EQ(FaultRows().size(), 2u);
+
+    SetFaultWords(0xFFFFFu, 0, 0, 0);  // 20 faults: two pages
+    AllocateFrameBuffer();
+    auto rows = FaultRows();
+    EXPECT_EQ(EcuFaultPage, 1);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (std::pair<int, std::string>{26, "A: EGT CYLINDER 1"}));
+    EXPECT_EQ(CountPixels(ColourWhite, {465, 246, 475, 271}), 0);  // the thumb ends on the track
+    EXPECT_GT(CountPixels(ColourWhite, {465, 145, 475, 245}), 0);
+
+    SetFaultWords(0, 0, 0, 0);
+    DrawStringRecorder texts;
+    DrawRotaxEcuFaultsPage();
+    EXPECT_EQ(EcuFaultPage, 0);
+    EXPECT_NE(texts.Find("NO FAULTS"), nullptr);
 }
 
 TEST_F(EcuPagesTest, NoFaultsIsOnePageWithoutScrollBar) {
