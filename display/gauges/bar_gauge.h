@@ -25,8 +25,8 @@ extern TGaugeParams GaugeParams;
 extern std::uint16_t BarPointerY;
 
 // Red, yellow, green, yellow, red from left to right and a pointer box. Only the low limits are
-// raised to the scale's start: high limits past its end paint on beyond the bar, and the pointer
-// stays between x + 2 and x + w + 2.
+// raised to the scale's start; a zone of a limit past the scale's end ends at the bar's edge, and
+// the pointer stays between x + 2 and x + w + 2.
 void DrawHBarGauge();
 // A tank's fuel level: red up to the low alarm, yellow up to the low caution, green to the full end,
 // and the pointer box as DrawHBarGauge draws it. Its limits are not clamped, but a zone of a limit
