@@ -49,9 +49,10 @@ bool HasEnding(std::string_view name, std::string_view ending) {
 }
 
 // A name the list shows: it ends as the folder's files do, fits a slot whole, and names a file of
-// this folder only (the card's separator in it would make the card path lead elsewhere).
+// this folder only (the card's separator or the host's in it would make the path lead elsewhere).
 bool ListableName(std::string_view name, std::string_view ending) {
-    return name.size() <= InfoNameLength && name.find('\\') == std::string_view::npos && HasEnding(name, ending);
+    return name.size() <= InfoNameLength && name.find_first_of("\\/") == std::string_view::npos &&
+           HasEnding(name, ending);
 }
 
 // Case-blind name order; names equal but for case keep their byte order, so the order never depends

@@ -412,6 +412,7 @@ TEST_F(RememberedFileTest, WithoutItsFileTheInfoPageShowsItsDefaultNeverWhatWasL
     } cases[] = {
         {"a file gone from the card", 1, "SDCARD\\INFOPAGE\\GONE.RLP"},
         {"a path out of the folder", 1, "SDCARD\\INFOPAGE\\..\\CHECKLST\\X.RLP"},
+        {"a path out of the folder by the host's separator", 1, "SDCARD\\INFOPAGE\\../CHECKLST/X.RLP"},
         {"the other folder", 1, "SDCARD\\CHECKLST\\X.RLP"},
         {"the other mode's ending", 2, "SDCARD\\CHECKLST\\X.RLP"},
         {"an unknown mode", 3, "SDCARD\\INFOPAGE\\A.RLP"},

@@ -207,6 +207,9 @@ TEST_F(MiscSetupTest, AFailedSaveShowsInvalidAndLeavesTheOldFile) {
     EXPECT_EQ(CurrentScreen, InvalidSettingsFileScreen);
     EXPECT_EQ(card.Read(CardFile), old);
     EXPECT_EQ(card.Names(), std::vector<std::string>{CardFile});
+    unit.Frame();
+    EXPECT_TRUE(unit.Drew("INVALID SETTINGS"));
+    EXPECT_TRUE(unit.Drew("FILE"));
     SaveScreen("settings_save_failed");
     unit.Press(keys::Push);
     EXPECT_EQ(CurrentScreen, MiscSetupScreen);
