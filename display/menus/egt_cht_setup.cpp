@@ -31,7 +31,6 @@ enum : std::uint8_t {
     ItemPositionY = 11,
 };
 
-constexpr std::uint8_t ChtProbeNtc = 3;
 // The NTC senders of the CHTs are read on analog inputs 3 and 4.
 constexpr std::uint8_t NtcInputs = 2;
 
