@@ -27,6 +27,7 @@ constexpr std::uint16_t TrendLabelOffset(std::uint8_t k) { return k == 0 ? 15 : 
 
 // One group of channels: its settings and its entries TempChannel[first .. first + count − 1].
 struct Group {
+    std::uint8_t kind;  // TempGroupEgt or TempGroupCht
     const TProbeSettings& settings;
     std::uint8_t first;
     std::uint8_t count;
@@ -34,8 +35,8 @@ struct Group {
 };
 
 Group TemperatureGroup(std::uint8_t kind) {
-    if (kind == TempGroupEgt) return {SettingsRecord.EgtSettings, 0, EgtChannelCount(), ColourMagenta};
-    return {SettingsRecord.ChtSettings, EgtChannelCount(), ChtChannelCount(), ColourCyan};
+    if (kind == TempGroupEgt) return {TempGroupEgt, SettingsRecord.EgtSettings, 0, EgtChannelCount(), ColourMagenta};
+    return {TempGroupCht, SettingsRecord.ChtSettings, EgtChannelCount(), ChtChannelCount(), ColourCyan};
 }
 
 // The end of a run of channels, held within the twelve.
@@ -69,9 +70,10 @@ std::uint8_t HottestChannel(const Group& g) {
 }
 
 // Index into TempChannel of the channel the auto-scan has reached; a scan index outside the group
-// (counts changed under it) starts at the group's first channel.
+// (counts changed under it) starts at the group's first channel. The group's kind picks the index:
+// without EGT channels the CHT group also starts at entry 0.
 std::uint8_t ScannedChannel(const Group& g) {
-    const std::uint8_t index = g.first == 0 ? EgtScanIndex : ChtScanIndex;
+    const std::uint8_t index = g.kind == TempGroupEgt ? EgtScanIndex : ChtScanIndex;
     return index >= g.first && index < g.first + g.count ? index : g.first;
 }
 

@@ -16,6 +16,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "simulator/system_tick.h"
 #include "tests/support/unit_driver.h"
 #include "tests/unit/gauge_test_support.h"
 
@@ -141,6 +142,33 @@ TEST_F(TemperaturePanelTest, ScanIndicesOutsideTheirGroupShowTheGroupsFirstChann
         DrawPanels();
         EXPECT_NE(texts.Find("611"), nullptr) << egt;
         EXPECT_NE(texts.Find("33"), nullptr) << cht;
+    }
+}
+
+TEST_F(TemperaturePanelTest, ACylinderHeadOnlyInstallationScansItsChannels) {
+    // No EGT channels: the CHT group starts at entry 0, and its scan still steps under the tick.
+    SettingsRecord.EgtSettings.Count = 0;
+    SettingsRecord.ChtSettings.Count = 4;
+    SettingsRecord.ChtSettings.Mode = ProbeScanning;
+    SettingsRecord.ChtSettings.ScanDwellIndex = 0;  // one slow tick a channel
+    SetTemperatures({301, 302, 303, 304});
+    ChtScanIndex = 0;
+    ChtScanTicks = 0;
+    RunTimePage = 0;
+    // Four bars 57 wide from x + 26, 62 apart.
+    for (const int scanned : {0, 1, 2, 3, 0}) {
+        const std::string expected = std::to_string(301 + scanned);
+        ClearScreen();
+        DrawStringRecorder texts;
+        DrawChtPanel(PanelX, PanelY);
+        const DrawnText* shown = texts.Find(expected);
+        ASSERT_NE(shown, nullptr) << expected;
+        EXPECT_EQ(shown->x, PanelX + 80) << expected;
+        for (int bar = 0; bar < 4; ++bar) {
+            const auto x0 = static_cast<std::uint16_t>(26 + 62 * bar);
+            EXPECT_EQ(NumberHighlighted(ColourCyan, x0, x0 + 57), bar == scanned) << expected << " bar " << bar;
+        }
+        for (int event = 0; event < 20; ++event) SystemTick();  // one slow tick
     }
 }
 
