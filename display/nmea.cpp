@@ -123,7 +123,9 @@ void ParseNmeaRmc() {
     GpsData.Latitude = NmeaToDegrees(field[4].starts_with('S') ? -latitude : latitude);
     const double longitude = FieldNumber(field[5]);
     GpsData.Longitude = NmeaToDegrees(field[6].starts_with('W') ? -longitude : longitude);
-    if (GpsFixValid == 1 && !field[3].empty() && !field[5].empty()) GpsPositionFixed = 1;
+    // An RMC without a position leaves 0, 0 behind: nothing may be computed from it until the next
+    // position arrives.
+    GpsPositionFixed = GpsFixValid == 1 && !field[3].empty() && !field[5].empty() ? 1 : 0;
 
     const TGpsSettings& gps = SettingsRecord.GpsSettings;
     const double knots = FieldNumber(field[7]);

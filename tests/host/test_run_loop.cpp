@@ -1,5 +1,6 @@
 // The run loop's start-up, start screens, stop and restart, driven headlessly.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -485,6 +486,33 @@ TEST_F(RunLoopTest, TheVariationAfterAFixIsTakenAtTheFirstDecodedPosition) {
     EXPECT_EQ(GpsFixValid, 1);
     EXPECT_EQ(MagvarCounter, 601);
     EXPECT_TRUE(replayUntilRefresh());
+}
+
+// A receiver that keeps its fix but sends one RMC without a position (its fields empty) leaves no
+// position for the model: the variation stays the one taken near Munich instead of 0 N 0 E's.
+TEST_F(RunLoopTest, AnRmcWithoutAPositionLeavesTheVariationWhereItWas) {
+    StartRunning();
+    GpsData = {};
+    host.now = 1748736000;  // 2025-06-01
+    MagneticVariation = 0;
+    auto decodeRmcAndRefresh = [&](const char* body) {
+        std::snprintf(RmcSentence, sizeof RmcSentence, "%s", body);
+        RmcReady = 1;
+        GpsFixValid = 1;
+        MagvarCounter = 601;
+        loop.Step();
+    };
+    decodeRmcAndRefresh("GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    const double munich = MagneticVariation;
+    EXPECT_GT(munich, 3.5);
+
+    decodeRmcAndRefresh("GPRMC,120100,A,,,,,022.4,084.4,010625,,");
+    EXPECT_EQ(GpsFixValid, 1);
+    EXPECT_DOUBLE_EQ(MagneticVariation, munich);
+    EXPECT_EQ(GpsData.TrackMagnetic, static_cast<std::int16_t>(84 - static_cast<int>(munich)));
+
+    decodeRmcAndRefresh("GPRMC,120200,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    EXPECT_DOUBLE_EQ(MagneticVariation, munich);
 }
 
 // ---- Channel processing in the loop ----

@@ -242,6 +242,10 @@ TEST_F(NmeaDecoderTest, APositionCountsForTheFixOnlyOnceRmcHasDecodedOne) {
         {"GPGSA,A,1,,,,,,,,,,,,,,,", true, 0, 0},                     // lost
         {"GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", true, 1, 0},  // a new fix waits for RMC again
         {ExampleRmc.c_str(), false, 1, 1},
+        {"GPRMC,123520,A,,,,,022.4,084.4,230394,,", false, 1, 0},  // a valid RMC that drops the position
+        {ExampleRmc.c_str(), false, 1, 1},
+        {"GPRMC,123521,A,4807.038,N,,,022.4,084.4,230394,,", false, 1, 0},  // half a position is none
+        {ExampleRmc.c_str(), false, 1, 1},
         {"GPRMC,123520,V,4807.038,N,01131.000,E,022.4,084.4,230394,,", false, 0, 0},
     };
     for (const Step& step : steps) {
