@@ -1,5 +1,74 @@
 #include "display/card.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file a save replaces: `path` itself or, for a symbolic link, the file the link finally names,
+// so that the link stays a link and its target gets the new contents. A chain longer than the
+// system's own limit (a loop) ends on a link, which is not a file to replace.
+fs::path FileBehindLinks(fs::path path) {
+    constexpr int MaxLinkHops = 40;
+    std::error_code error;
+    for (int hop = 0; hop < MaxLinkHops && fs::is_symlink(fs::symlink_status(path, error)); ++hop) {
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+// Creates a new file in `folder` under a name nobody uses (".vexlor-<16 hex digits>.tmp"): short
+// whatever the target's name, and the exclusive mode never opens a file that already exists.
+int CreateTemporaryIn(const fs::path& folder, fs::path& temporary) {
+    static std::uint64_t sequence = 0;
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::mt19937_64 names(now ^ ++sequence);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".vexlor-%016llx.tmp", static_cast<unsigned long long>(names()));
+        temporary = folder / name;
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+bool WriteAll(int file, const std::uint8_t* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(file, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;  // a full disk, or EFBIG past a file-size limit
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Some file systems cannot flush a folder; the new file is in place
+// by then, so this is done as well as the system can.
+void FlushFolder(const fs::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+}  // namespace
+
 CardPath MakeCardPath(const char* cardName) {
     CardPath path{};
     std::size_t i = 0;
@@ -9,4 +78,30 @@ CardPath MakeCardPath(const char* cardName) {
     }
     path.text[i] = '\0';
     return path;
+}
+
+bool ReplaceFileContents(const char* path, const std::uint8_t* bytes, std::size_t size) {
+    if (path[0] == '\0') return false;
+    const fs::path target = FileBehindLinks(path);
+    struct stat old {};
+    const bool replacing = lstat(target.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT) return false;
+    if (replacing && (!S_ISREG(old.st_mode) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
+        return false;
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fs::path temporary;
+    const int file = CreateTemporaryIn(folder, temporary);
+    if (file < 0) return false;  // nothing created, nothing to remove
+    bool saved = WriteAll(file, bytes, size);
+    if (saved && replacing) saved = fchmod(file, old.st_mode & 07777) == 0;
+    saved = saved && fsync(file) == 0;
+    saved = close(file) == 0 && saved;
+    saved = saved && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!saved) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    FlushFolder(folder);
+    return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The memory card is the folder "SDCARD" under the working folder. The unit names card files the
 // way the card's own file system does ("SDCARD\SPLASH.RLP"); this is the one place that turns such a
-// name into a path of the host's file system.
+// name into a path of the host's file system, and the one place that writes the unit's files.
 #include <cstddef>
+#include <cstdint>
 
 constexpr std::size_t CardPathSize = 260;
 
@@ -12,3 +13,12 @@ struct CardPath {
 
 // Backslashes become "/". A name that does not fit gives an empty path, which opens nothing.
 CardPath MakeCardPath(const char* cardName);
+
+// Replaces the file at `path` with `size` bytes. The bytes go into a new temporary file in the
+// target's folder, under a short name of its own, which is flushed to the disk and only then renamed
+// over the target; the folder is flushed after the rename, so a power cut leaves the old file or the
+// new one. A symbolic link is written through to the file it finally names, and a replaced file
+// keeps its permissions. The save is refused, touching nothing, when that file exists but is not a
+// regular file (a folder, a FIFO or device, a link loop) or the user may not write it (the
+// protection a plain write would meet). Returns false on any failure; no temporary file is left.
+bool ReplaceFileContents(const char* path, const std::uint8_t* bytes, std::size_t size);

@@ -20,11 +20,8 @@ extern const std::array<std::uint8_t, 256> CrcTableLow;
 // 16-bit value: "123456789" gives 0x374B, stored as the bytes 0x4B, 0x37.
 std::uint16_t ComputeSettingsCrc(const std::uint8_t* data, std::uint16_t length);
 
-// Writes SettingsRecord and its check code to `path`. The file is written beside the target under a
-// new temporary name of its own and renamed over it only after a complete, flushed and closed write,
-// so a failure leaves any old file as it was. A symbolic link is written through to the file it
-// names, and a replaced file's permissions are kept. Returns false on any failure; no temporary file
-// is left behind.
+// Writes SettingsRecord and its check code to `path` through ReplaceFileContents (card.h): a failure,
+// or a target that is not a regular file the user may write, leaves any old file as it was.
 bool SaveSettingsFile(const char* path);
 
 // Takes a settings image when it holds at least SettingsFileSize bytes and its check code matches

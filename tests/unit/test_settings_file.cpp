@@ -8,14 +8,17 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "display/derived_settings.h"
 #include "display/settings_file.h"
 #include "tests/support/card_folder.h"
+#include "tests/support/file_probes.h"
 #include "tests/support/unit_test_support.h"
 
 namespace {
@@ -106,6 +109,12 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry.path().filename());
         std::sort(entries.begin(), entries.end());
         return entries;
+    }
+    // The folder's entries with their own types (a link is a link, not what it names).
+    std::vector<std::pair<fs::path, fs::file_type>> FolderListing() const {
+        std::vector<std::pair<fs::path, fs::file_type>> listing;
+        for (const fs::path& name : FolderEntries()) listing.emplace_back(name, fs::symlink_status(folder / name).type());
+        return listing;
     }
 };
 
@@ -270,10 +279,10 @@ TEST_P(FailedWriteTest, ReportsFailureAndLeavesTheOldFileAsItWas) {
     SettingsRecord.MiscSettings.Backlight = 3;
 
     const fs::path target = GetParam().prepare(folder);
-    const auto entriesBefore = FolderEntries();
+    const auto listingBefore = FolderListing();
     EXPECT_FALSE(SaveSettingsFile(target.string().c_str()));
     EXPECT_EQ(ReadAll(file), old);
-    EXPECT_EQ(FolderEntries(), entriesBefore);  // nothing added, nothing removed
+    EXPECT_EQ(FolderListing(), listingBefore);  // nothing added, removed or replaced
 }
 
 TEST_F(SettingsFileTest, WriteCutShortLeavesTheOldFileAsItWas) {
@@ -286,6 +295,65 @@ TEST_F(SettingsFileTest, WriteCutShortLeavesTheOldFileAsItWas) {
     }
     EXPECT_EQ(ReadAll(file), old);
     EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"VEXLOR2.EMS"});
+}
+
+// A file the user may not write stays as it is, as a plain write would leave it, although the folder
+// would let a rename replace it. Root may write any file, so as root the save runs as "nobody".
+TEST_F(SettingsFileTest, AWriteProtectedFileIsNotReplaced) {
+    WriteAll(file, {'o', 'l', 'd'});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::all);  // "nobody" may create files here
+    const auto listingBefore = FolderListing();
+    const int saved = testsupport::RunAsOrdinaryUser([this] { return SaveSettingsFile(file.c_str()) ? 1 : 0; });
+    ASSERT_GE(saved, 0) << "could not run as an ordinary user";
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(ReadAll(file), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(FolderListing(), listingBefore);
+}
+
+// The temporary's name does not grow with the target's: a name near the file system's limit saves.
+TEST_F(SettingsFileTest, ATargetNameNearTheLengthLimitSaves) {
+    file = folder / (std::string(245, 'N') + ".EMS");  // 249 characters
+    WriteAll(file, {'o', 'l', 'd'});
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(ReadAll(file), WithCheckCode(RecordBytes()));
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{file.filename()});
+}
+
+// What a save flushes, and when: the new contents reach the disk before the rename makes them the
+// file, and the folder holding the rename is flushed after it.
+TEST_F(SettingsFileTest, TheTemporaryIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
+    ASSERT_TRUE(Save());
+    const Bytes old = ReadAll(file);
+    SettingsRecord.MiscSettings.Backlight = 3;
+    const Bytes updated = WithCheckCode(RecordBytes());
+    ASSERT_NE(updated, old);
+
+    struct Flush {
+        fs::path path;
+        bool folder;
+        bool targetUpdated;
+    };
+    std::vector<Flush> flushes;
+    {
+        testsupport::FsyncObserver observer([&](int descriptor) {
+            struct stat status {};
+            fstat(descriptor, &status);
+            const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+            flushes.push_back({path, S_ISDIR(status.st_mode), ReadAll(file) == updated});
+        });
+        ASSERT_TRUE(Save());
+    }
+    ASSERT_EQ(flushes.size(), 2u);
+    EXPECT_FALSE(flushes[0].folder);
+    EXPECT_EQ(flushes[0].path.parent_path(), fs::canonical(folder));
+    EXPECT_NE(flushes[0].path.filename(), file.filename());
+    EXPECT_FALSE(flushes[0].targetUpdated);
+    EXPECT_TRUE(flushes[1].folder);
+    EXPECT_EQ(flushes[1].path, fs::canonical(folder));
+    EXPECT_TRUE(flushes[1].targetUpdated);
+    EXPECT_EQ(ReadAll(file), updated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,6 +372,19 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path& folder) {
                          fs::create_directory(folder / "OTHER.EMS");
                          return folder / "OTHER.EMS";
+                     }},
+        // Not files to replace: a FIFO behind a link, and links that name each other.
+        WriteFailure{"FifoBehindALink",
+                     [](const fs::path& folder) {
+                         EXPECT_EQ(mkfifo((folder / "PIPE").c_str(), 0600), 0);
+                         fs::create_symlink("PIPE", folder / "LINK.EMS");
+                         return folder / "LINK.EMS";
+                     }},
+        WriteFailure{"LinkLoop",
+                     [](const fs::path& folder) {
+                         fs::create_symlink("B.EMS", folder / "A.EMS");
+                         fs::create_symlink("A.EMS", folder / "B.EMS");
+                         return folder / "A.EMS";
                      }}),
     [](const ::testing::TestParamInfo<WriteFailure>& info) { return std::string(info.param.name); });
 
