@@ -1,5 +1,6 @@
 // Mimbral, the display simulator.
 #include <clocale>
+#include <csignal>
 #include <exception>
 
 #include <QApplication>
@@ -29,6 +30,9 @@ void FindCardFolder() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A write past the user's file-size limit fails with EFBIG, and the save reports it, instead of
+    // the signal ending the program in the middle of the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     // No waiting for the display's refresh: the unit's loop presents as fast as it can.
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);

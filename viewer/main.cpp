@@ -1,4 +1,6 @@
 // Vistrel, the engine data viewer: the splash window for two seconds, then the main window.
+#include <csignal>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -8,6 +10,9 @@
 #include "viewer/splash.h"
 
 int main(int argc, char* argv[]) {
+    // A write past the user's file-size limit fails with EFBIG, and the save reports it, instead of
+    // the signal ending the program in the middle of the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
 
     auto* splash = new vistrel::TfrmSplash;
