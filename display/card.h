@@ -1,8 +1,10 @@
 #pragma once
 // The memory card is the folder "SDCARD" under the working folder. The unit names card files the
 // way the card's own file system does ("SDCARD\SPLASH.RLP"); this is the one place that turns such a
-// name into a path of the host's file system.
+// name into a path of the host's file system, and the one place that opens card and configuration
+// files for reading.
 #include <cstddef>
+#include <cstdio>
 
 constexpr std::size_t CardPathSize = 260;
 
@@ -12,3 +14,8 @@ struct CardPath {
 
 // Backslashes become "/". A name that does not fit gives an empty path, which opens nothing.
 CardPath MakeCardPath(const char* cardName);
+
+// Opens `path` for binary reading when it is a regular file; nullptr for a missing file and for
+// anything else (a FIFO, a device, a folder), which is refused without waiting for a writer of it.
+// The caller closes the file.
+std::FILE* OpenRegularFile(const char* path);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/card.h"
 #include "display/draw.h"
 
 namespace {
@@ -74,7 +75,7 @@ void PutBackgroundPixel(std::uint16_t x, std::uint16_t y, std::uint8_t colour) {
 }
 
 void LoadBackgroundImage(std::uint16_t x, std::uint16_t y, const char* path) {
-    Reader.file = std::fopen(path, "rb");
+    Reader.file = OpenRegularFile(path);
     if (Reader.file == nullptr) return;
 
     std::uint8_t header[4];

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // Decodes the picture file at `path` into BackgroundBuffer with its corner at (x, y). A missing
-// file, a short header or a size outside 1..480 x 1..272 leaves the buffer untouched; a truncated
-// file stops where its data ends.
+// file, anything but a regular file, a short header or a size outside 1..480 x 1..272 leaves the
+// buffer untouched; a truncated file stops where its data ends.
 void LoadBackgroundImage(std::uint16_t x, std::uint16_t y, const char* path);
 
 // Writes one pixel of BackgroundBuffer when x < 480 and y < 272.

@@ -198,7 +198,7 @@ void NoFilesScreen() {
 }
 
 bool LoadChecklistText(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenRegularFile(path);
     if (file == nullptr) return false;
     static std::uint8_t bytes[ChecklistMaxFileBytes];
     const std::size_t size = std::fread(bytes, 1, sizeof bytes, file);

@@ -42,7 +42,7 @@ void NoFilesScreen();
 // A checklist file is read up to this many bytes, as far as its 30 lines need.
 constexpr std::size_t ChecklistMaxFileBytes = 32 * 1024;
 // Reads the checklist file at `path` (a path of the host) into the checklist store. A file that
-// cannot be opened leaves the store as it was and gives false.
+// cannot be opened or is no regular file leaves the store as it was and gives false.
 bool LoadChecklistText(const char* path);
 // The checklist store from the bytes of a checklist file: one line per line-feed-ended line, carriage
 // returns ignored, characters after the 60th of a line dropped, at most 30 lines; a last line

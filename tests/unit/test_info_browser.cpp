@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -221,28 +222,49 @@ TEST_F(InfoBrowserTest, APushLoadsTheChecklistFromTheTopAndThePageShowsIt) {
     EXPECT_EQ(ChecklistSelectedLine, 1);
 }
 
-TEST_F(InfoBrowserTest, AFileGoneBeforeThePushLeavesWhatThePartSays) {
-    card.Write("CHECKLST/A.ECL", Checklist(3));
-    card.Write("CHECKLST/B.ECL", Checklist(5));
-    OpenList(InfoFolderChecklists);
-    unit.Press(keys::Push);
-    ASSERT_EQ(ChecklistLineCount, 3);
+// A listed file that is gone by the push, or has a FIFO in its place: the push does not wait and
+// takes nothing from it.
+TEST_F(InfoBrowserTest, AFileGoneOrReplacedBeforeThePushLoadsNothing) {
+    namespace fs = std::filesystem;
+    // Takes the listed file at `path` away, then pushes; false when the push waited.
+    using Replace = std::function<bool(const fs::path& path, const std::function<void()>& push)>;
+    const struct {
+        const char* what;
+        Replace replace;
+    } cases[] = {
+        {"removed",
+         [](const fs::path& path, const std::function<void()>& push) {
+             fs::remove(path);
+             push();
+             return true;
+         }},
+        {"a FIFO", ReturnsBesideAFifo},
+    };
+    const auto push = [this] { unit.Press(keys::Push); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* left : {"CHECKLST/B.ECL", "INFOPAGE/GONE.RLP"}) fs::remove(card.Card(left));
+        card.Write("CHECKLST/A.ECL", Checklist(3));
+        card.Write("CHECKLST/B.ECL", Checklist(5));
+        OpenList(InfoFolderChecklists);
+        unit.Press(keys::Push);
+        ASSERT_EQ(ChecklistLineCount, 3);
 
-    OpenList(InfoFolderChecklists);
-    unit.Press(keys::Plus);
-    std::filesystem::remove(card.Card("CHECKLST/B.ECL"));
-    unit.Press(keys::Push);
-    EXPECT_EQ(ChecklistLineCount, 3) << "a checklist that cannot be read keeps the one before";
-    EXPECT_EQ(InfoViewerMode, 2);
+        OpenList(InfoFolderChecklists);
+        unit.Press(keys::Plus);
+        EXPECT_TRUE(c.replace(card.Card("CHECKLST/B.ECL"), push));
+        EXPECT_EQ(ChecklistLineCount, 3) << "a checklist that cannot be read keeps the one before";
+        EXPECT_EQ(InfoViewerMode, 2);
 
-    card.Write("INFOPAGE/GONE.RLP", SmallPicture);
-    OpenList(InfoFolderPictures);
-    std::filesystem::remove(card.Card("INFOPAGE/GONE.RLP"));
-    std::memset(BackgroundBuffer, 33, FrameBufferSize);
-    unit.Press(keys::Push);
-    EXPECT_EQ(InfoViewerMode, 1);
-    EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0), std::ptrdiff_t{FrameBufferSize})
-        << "a picture that cannot be read leaves the background black";
+        card.Write("INFOPAGE/GONE.RLP", SmallPicture);
+        OpenList(InfoFolderPictures);
+        std::memset(BackgroundBuffer, 33, FrameBufferSize);
+        EXPECT_TRUE(c.replace(card.Card("INFOPAGE/GONE.RLP"), push));
+        EXPECT_EQ(InfoViewerMode, 1);
+        EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0),
+                  std::ptrdiff_t{FrameBufferSize})
+            << "a picture that cannot be read leaves the background black";
+    }
 }
 
 TEST_F(InfoBrowserTest, APushOnASlotEmptiedSinceTheListWasReadDoesNothing) {

@@ -15,6 +15,7 @@
 #include "display/draw.h"
 #include "display/picture.h"
 #include "display/pictures/pictures.h"
+#include "tests/support/card_folder.h"
 #include "tests/support/unit_test_support.h"
 
 namespace {
@@ -202,6 +203,13 @@ TEST_F(PictureFileTest, UnreadableOrOutOfRangeFilesLoadNothing) {
         LoadBackgroundImage(0, 0, WriteFile(c.file).c_str());
         EXPECT_TRUE(BackgroundUntouched()) << c.what;
     }
+}
+
+// Neither the start picture nor an info page waits on a FIFO.
+TEST_F(PictureFileTest, AFifoLoadsNothing) {
+    const std::string fifo = WriteFile({});
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(fifo, [&] { LoadBackgroundImage(0, 0, fifo.c_str()); }));
+    EXPECT_TRUE(BackgroundUntouched());
 }
 
 TEST_F(PictureFileTest, PacketsFillRowsAsTheyCome) {

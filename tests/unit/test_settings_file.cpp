@@ -214,6 +214,14 @@ TEST_F(SettingsFileTest, MissingFileIsRejected) {
     EXPECT_EQ(RecordBytes(), before);
 }
 
+TEST_F(SettingsFileTest, AFifoIsRejectedWithoutWaitingForAWriter) {
+    const Bytes before = RecordBytes();
+    bool loaded = true;
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(file, [&] { loaded = Load(); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(RecordBytes(), before);
+}
+
 // The places a save writes to are the user's: a file of the temporary's usual name, a link, the
 // target's permissions.
 TEST_F(SettingsFileTest, AUsersOwnFileOfATemporaryNameIsLeftAlone) {
