@@ -15,9 +15,10 @@ CardPath MakeCardPath(const char* cardName) {
     return path;
 }
 
-std::FILE* OpenRegularFile(const char* path) {
+std::FILE* OpenRegularFile(const char* path, Links links) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor =
+        open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (descriptor < 0) return nullptr;
     struct stat info{};
     std::FILE* file = nullptr;

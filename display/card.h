@@ -15,7 +15,10 @@ struct CardPath {
 // Backslashes become "/". A name that does not fit gives an empty path, which opens nothing.
 CardPath MakeCardPath(const char* cardName);
 
+// Whether a symbolic link as the last part of a path is opened as the file it names.
+enum class Links { Follow, Refuse };
+
 // Opens `path` for binary reading when it is a regular file; nullptr for a missing file and for
 // anything else (a FIFO, a device, a folder), which is refused without waiting for a writer of it.
-// The caller closes the file.
-std::FILE* OpenRegularFile(const char* path);
+// With Links::Refuse a symbolic link is refused as well. The caller closes the file.
+std::FILE* OpenRegularFile(const char* path, Links links);

@@ -23,7 +23,8 @@ QString HobbsMasterCodePath() {
 }
 
 std::optional<std::uint16_t> ReadHobbsMasterCode(const QString& path) {
-    std::FILE* file = OpenRegularFile(QFile::encodeName(path).constData());
+    // Configuration files are often links to where the user keeps them: the code may lie behind one.
+    std::FILE* file = OpenRegularFile(QFile::encodeName(path).constData(), Links::Follow);
     if (file == nullptr) return std::nullopt;
     char bytes[LargestCodeFile + 1];
     const std::size_t got = std::fread(bytes, 1, sizeof bytes, file);

@@ -69,7 +69,8 @@ bool ListOrder(const std::string& a, const std::string& b) {
 }
 
 // Calls visit(name, regularFile) for every entry of a card folder, in the folder's own order ("."
-// and ".." are not entries). False when the folder cannot be opened.
+// and ".." are not entries); a symbolic link is not a regular file, even when it names one. False
+// when the folder cannot be opened.
 template <typename Visit>
 bool WalkCardFolder(const char* cardFolder, Visit visit) {
     std::error_code error;
@@ -77,7 +78,7 @@ bool WalkCardFolder(const char* cardFolder, Visit visit) {
     if (error) return false;
     while (entry != fs::directory_iterator{}) {
         std::error_code typeError;
-        visit(entry->path().filename().string(), entry->is_regular_file(typeError));
+        visit(entry->path().filename().string(), fs::is_regular_file(entry->symlink_status(typeError)));
         entry.increment(error);
         if (error) break;
     }
@@ -102,7 +103,7 @@ void ShowChosenFile(const char* name) {
     const CardPath file = MakeCardPath(misc.InfoLastPath);
     ClearBackground();
     if (picture) {
-        LoadBackgroundImage(0, 0, file.text);
+        LoadBackgroundImage(0, 0, file.text, Links::Refuse);
         InfoViewerMode = InfoViewerPicture;
     } else {
         LoadChecklistText(file.text);
@@ -198,7 +199,7 @@ void NoFilesScreen() {
 }
 
 bool LoadChecklistText(const char* path) {
-    std::FILE* file = OpenRegularFile(path);
+    std::FILE* file = OpenRegularFile(path, Links::Refuse);
     if (file == nullptr) return false;
     static std::uint8_t bytes[ChecklistMaxFileBytes];
     const std::size_t size = std::fread(bytes, 1, sizeof bytes, file);
@@ -240,11 +241,11 @@ void ShowRememberedInfoFile() {
         return;
     const CardPath file = MakeCardPath(remembered.data());
     std::error_code error;
-    if (!fs::is_regular_file(file.text, error)) return;
+    if (!fs::is_regular_file(fs::symlink_status(file.text, error))) return;
 
     ClearBackground();
     if (mode == InfoViewerPicture) {
-        LoadBackgroundImage(0, 0, file.text);
+        LoadBackgroundImage(0, 0, file.text, Links::Refuse);
     } else {
         if (!LoadChecklistText(file.text)) return;
         ChecklistSelectedLine = 0;

@@ -222,10 +222,12 @@ TEST_F(InfoBrowserTest, APushLoadsTheChecklistFromTheTopAndThePageShowsIt) {
     EXPECT_EQ(ChecklistSelectedLine, 1);
 }
 
-// A listed file that is gone by the push, or has a FIFO in its place: the push does not wait and
-// takes nothing from it.
+// A listed file that is gone by the push, or has a FIFO or a link to a file off the card in its
+// place: the push does not wait and takes nothing from it.
 TEST_F(InfoBrowserTest, AFileGoneOrReplacedBeforeThePushLoadsNothing) {
     namespace fs = std::filesystem;
+    card.Write("../OUTSIDE.ECL", Checklist(4));  // the working folder, beside the card
+    card.Write("../OUTSIDE.RLP", SmallPicture);
     // Takes the listed file at `path` away, then pushes; false when the push waited.
     using Replace = std::function<bool(const fs::path& path, const std::function<void()>& push)>;
     const struct {
@@ -239,6 +241,13 @@ TEST_F(InfoBrowserTest, AFileGoneOrReplacedBeforeThePushLoadsNothing) {
              return true;
          }},
         {"a FIFO", ReturnsBesideAFifo},
+        {"a link off the card",
+         [](const fs::path& path, const std::function<void()>& push) {
+             fs::remove(path);
+             fs::create_symlink(fs::current_path() / ("OUTSIDE" + path.extension().string()), path);
+             push();
+             return true;
+         }},
     };
     const auto push = [this] { unit.Press(keys::Push); };
     for (const auto& c : cases) {
@@ -445,6 +454,43 @@ TEST_F(RememberedFileTest, WithoutItsFileTheInfoPageShowsItsDefaultNeverWhatWasL
         SCOPED_TRACE(c.what);
         InfoViewerMode = 1;  // what the earlier run showed
         OnRemembering(c.mode, c.path);
+        EXPECT_EQ(InfoViewerMode, 0);
+        EXPECT_TRUE(ShowsDefault());
+    }
+}
+
+// A symbolic link on the card to a file outside it is an entry of its folder but not a file of the
+// card: it is not listed, and the start-up does not load it from the settings. (A push on a list read
+// before the link came: AFileGoneOrReplacedBeforeThePushLoadsNothing.)
+TEST_F(RememberedFileTest, ALinkToAFileOutsideTheCardIsNeitherListedNorLoadedAgain) {
+    const std::string checklist = Checklist(4);
+    const struct {
+        const char* folder;
+        std::uint8_t folderMode;
+        std::uint8_t viewerMode;
+        const char* ending;
+        Bytes content;
+    } cases[] = {
+        {"CHECKLST", InfoFolderChecklists, 2, ".ECL", Bytes(checklist.begin(), checklist.end())},
+        {"INFOPAGE", InfoFolderPictures, 1, ".RLP", SmallPicture},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string outside = std::string("OUTSIDE") + c.ending;
+        card.Write("../" + outside, c.content);  // the working folder, beside the card
+        card.Write(std::string(c.folder) + "/Z" + c.ending, c.content);
+        std::filesystem::create_symlink(std::filesystem::current_path() / outside,
+                                        card.Card(std::string(c.folder) + "/OUT" + c.ending));
+
+        OpenList(c.folderMode);
+        EXPECT_EQ(Slots()[0], "Z" + std::string(c.ending));
+        EXPECT_EQ(Slots()[1], "");
+        EXPECT_EQ(InfoFileCount, 1);
+        EXPECT_EQ(InfoDirEntryCount, 2) << "the link is an entry as any other";
+        unit.Press(keys::Exit);
+
+        const std::string remembered = std::string("SDCARD\\") + c.folder + "\\OUT" + c.ending;
+        OnRemembering(c.viewerMode, remembered.c_str());
         EXPECT_EQ(InfoViewerMode, 0);
         EXPECT_TRUE(ShowsDefault());
     }

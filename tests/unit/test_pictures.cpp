@@ -205,11 +205,20 @@ TEST_F(PictureFileTest, UnreadableOrOutOfRangeFilesLoadNothing) {
     }
 }
 
-// Neither the start picture nor an info page waits on a FIFO.
-TEST_F(PictureFileTest, AFifoLoadsNothing) {
+// Neither the start picture nor an info page waits on a FIFO. The start picture may be a link the
+// user made; an info page is never read through one.
+TEST_F(PictureFileTest, AFifoLoadsNothingAndALinkIsFollowedUnlessRefused) {
     const std::string fifo = WriteFile({});
     EXPECT_TRUE(testsupport::ReturnsBesideAFifo(fifo, [&] { LoadBackgroundImage(0, 0, fifo.c_str()); }));
-    EXPECT_TRUE(BackgroundUntouched());
+    EXPECT_TRUE(BackgroundUntouched()) << "FIFO";
+
+    const std::string link = WriteFile({});
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(WriteFile(Picture(1, 1, {0x81, 0x0F})), link);
+    LoadBackgroundImage(0, 0, link.c_str(), Links::Refuse);
+    EXPECT_TRUE(BackgroundUntouched()) << "link refused";
+    LoadBackgroundImage(0, 0, link.c_str());
+    EXPECT_EQ(Background(0, 0), 15) << "link followed";
 }
 
 TEST_F(PictureFileTest, PacketsFillRowsAsTheyCome) {

@@ -244,6 +244,7 @@ TEST_F(SettingsFileTest, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "FIRST.EMS")));
     EXPECT_EQ(ReadAll(folder / "card" / "REAL.EMS"), WithCheckCode(RecordBytes()));
     EXPECT_EQ(fs::directory_iterator(folder / "card")->path().filename(), "REAL.EMS");  // nothing else there
+    EXPECT_TRUE(Load()) << "a load reads through the link as well";
 
     fs::create_symlink("card/NEW.EMS", folder / "DANGLING.EMS");  // a link to a file not there yet
     ASSERT_TRUE(SaveSettingsFile((folder / "DANGLING.EMS").string().c_str()));
