@@ -85,6 +85,40 @@ bool WalkCardFolder(const char* cardFolder, Visit visit) {
     return true;
 }
 
+// A checklist file is read in pieces of this size, as far as its lines need.
+constexpr std::size_t ChecklistPieceBytes = 4096;
+
+// Fills the checklist store from the bytes of a checklist file, given in pieces in file order.
+class ChecklistFiller {
+public:
+    ChecklistFiller() {
+        std::memset(ChecklistLines, 0, sizeof ChecklistLines);
+        ChecklistLineCount = 0;
+    }
+
+    bool Full() const { return ChecklistLineCount >= ChecklistMaxLines; }
+
+    void Take(const std::uint8_t* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size && !Full(); ++i) {
+            const std::uint8_t byte = bytes[i];
+            if (byte == '\n') {
+                ++ChecklistLineCount;  // the line's terminator is already in place
+                column_ = 0;
+            } else if (byte != '\r' && column_ < ChecklistLineLength) {
+                ChecklistLines[ChecklistLineCount][column_++] = static_cast<char>(byte);
+            }
+        }
+    }
+
+    // After the last piece: a last line without its line feed is not part of the checklist.
+    void Finish() {
+        if (!Full()) std::memset(ChecklistLines[ChecklistLineCount], 0, sizeof ChecklistLines[0]);
+    }
+
+private:
+    std::size_t column_ = 0;  // of the line being filled
+};
+
 // Back to the run-time screen after the message; the quick menu below keeps its time.
 void ShowMessage(ScreenHandler message) {
     ReturnScreen = RunTimeScreen;
@@ -201,29 +235,23 @@ void NoFilesScreen() {
 bool LoadChecklistText(const char* path) {
     std::FILE* file = OpenRegularFile(path, Links::Refuse);
     if (file == nullptr) return false;
-    static std::uint8_t bytes[ChecklistMaxFileBytes];
-    const std::size_t size = std::fread(bytes, 1, sizeof bytes, file);
+    ChecklistFiller filler;
+    std::uint8_t piece[ChecklistPieceBytes];
+    for (std::size_t taken = 0; !filler.Full() && taken < ChecklistMaxFileBytes;) {
+        const std::size_t got = std::fread(piece, 1, std::min(sizeof piece, ChecklistMaxFileBytes - taken), file);
+        if (got == 0) break;
+        filler.Take(piece, got);
+        taken += got;
+    }
     std::fclose(file);
-    StoreChecklistText(bytes, size);
+    filler.Finish();
     return true;
 }
 
 void StoreChecklistText(const std::uint8_t* bytes, std::size_t size) {
-    std::memset(ChecklistLines, 0, sizeof ChecklistLines);
-    ChecklistLineCount = 0;
-    std::size_t column = 0;
-    for (std::size_t i = 0; i < size && ChecklistLineCount < ChecklistMaxLines; ++i) {
-        const std::uint8_t byte = bytes[i];
-        if (byte == '\n') {
-            ++ChecklistLineCount;  // the line's terminator is already in place
-            column = 0;
-        } else if (byte != '\r' && column < ChecklistLineLength) {
-            ChecklistLines[ChecklistLineCount][column++] = static_cast<char>(byte);
-        }
-    }
-    // A last line without its line feed is not part of the checklist.
-    if (ChecklistLineCount < ChecklistMaxLines)
-        std::memset(ChecklistLines[ChecklistLineCount], 0, sizeof ChecklistLines[0]);
+    ChecklistFiller filler;
+    filler.Take(bytes, size);
+    filler.Finish();
 }
 
 void ShowRememberedInfoFile() {

@@ -40,8 +40,9 @@ void InfoFileListPopup();
 // "NO FILES" / "ON SD CARD"; any key goes back to ReturnScreen.
 void NoFilesScreen();
 
-// A checklist file is read up to this many bytes, as far as its 30 lines need.
-constexpr std::size_t ChecklistMaxFileBytes = 32 * 1024;
+// A checklist file is read up to this many bytes, as far as its 30 lines need: room for 30 lines far
+// longer than the 60 characters kept of each.
+constexpr std::size_t ChecklistMaxFileBytes = 1024 * 1024;
 // Reads the checklist file at `path` (a path of the host) into the checklist store. A file that
 // cannot be opened, is no regular file or is a symbolic link leaves the store as it was and gives
 // false.

@@ -525,12 +525,40 @@ TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
     EXPECT_STREQ(ChecklistLines[29], "ITEM 30");
 }
 
-TEST(ChecklistReader, AFileIsReadUpToItsSizeBoundAndAMissingOneChangesNothing) {
+// A file is read in pieces as far as its 30 lines need, up to its size bound: long lines are read
+// whole, a larger file stops after its 30th line, and a line feed beyond the bound is never seen.
+TEST(ChecklistReader, AFileIsReadAsFarAsItsLinesNeedUpToItsSizeBoundAndAMissingOneChangesNothing) {
     CardFolder card;
-    // A first line far longer than the bound: its line feed lies beyond what is read.
-    card.Write("CHECKLST/HUGE.ECL", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n");
-    ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/HUGE.ECL"));
-    EXPECT_EQ(ChecklistLineCount, 0);
+    std::string longLines;
+    std::vector<std::string> longLinesKept;
+    for (int i = 1; i <= 30; ++i) {
+        // Its number first: a line that lost its column in the middle would start with dashes.
+        std::string line = "LINE " + std::to_string(i) + " ";
+        line.resize(2000, '-');
+        longLines += line + "\n";
+        longLinesKept.push_back(line.substr(0, ChecklistLineLength));
+    }
+    std::vector<std::string> items;
+    for (int i = 1; i <= 30; ++i) items.push_back("ITEM " + std::to_string(i));
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"thirty lines of 2,000 characters", longLines, longLinesKept},
+        {"thirty lines at the start of a file past the bound", Checklist(30) + std::string(ChecklistMaxFileBytes, 'x'),
+         items},
+        {"a line feed on the bound's last byte", std::string(ChecklistMaxFileBytes - 1, 'y') + "\nAFTER\n",
+         {std::string(ChecklistLineLength, 'y')}},
+        {"the first line feed past the bound", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        card.Write("CHECKLST/BIG.ECL", c.text);
+        ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/BIG.ECL"));
+        ASSERT_EQ(ChecklistLineCount, c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(std::string(ChecklistLines[i]), c.lines[i]) << i;
+    }
 
     card.Write("CHECKLST/OK.ECL", "FUEL ON\nMAGS BOTH\n");
     ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/OK.ECL"));
