@@ -73,8 +73,8 @@ void PutBackgroundPixel(std::uint16_t x, std::uint16_t y, std::uint8_t colour) {
     if (x < ScreenWidth && y < ScreenHeight) BackgroundBuffer[x + ScreenWidth * y] = colour;
 }
 
-void LoadBackgroundImage(std::uint16_t x, std::uint16_t y, const char* path) {
-    Reader.file = std::fopen(path, "rb");
+void LoadBackgroundImage(std::uint16_t x, std::uint16_t y, const char* path, Links links) {
+    Reader.file = OpenRegularFile(path, links);
     if (Reader.file == nullptr) return;
 
     std::uint8_t header[4];

@@ -64,7 +64,7 @@ bool LoadSettingsImage(const std::uint8_t* bytes, std::size_t size) {
 }
 
 bool LoadSettingsFile(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenRegularFile(path, Links::Follow);
     if (file == nullptr) return false;
     std::uint8_t scratch[SettingsFileSize];
     const std::size_t got = std::fread(scratch, 1, sizeof scratch, file);

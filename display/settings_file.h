@@ -32,5 +32,6 @@ bool SaveSettingsFile(const char* path);
 bool LoadSettingsImage(const std::uint8_t* bytes, std::size_t size);
 
 // Reads the first SettingsFileSize bytes of `path` into a scratch copy and takes them as
-// LoadSettingsImage does. A file that cannot be opened or is short is rejected the same way.
+// LoadSettingsImage does. A file that cannot be opened, is no regular file (a FIFO is not waited
+// on) or is short is rejected the same way.
 bool LoadSettingsFile(const char* path);

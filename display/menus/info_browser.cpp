@@ -69,7 +69,8 @@ bool ListOrder(const std::string& a, const std::string& b) {
 }
 
 // Calls visit(name, regularFile) for every entry of a card folder, in the folder's own order ("."
-// and ".." are not entries). False when the folder cannot be opened.
+// and ".." are not entries); a symbolic link is not a regular file, even when it names one. False
+// when the folder cannot be opened.
 template <typename Visit>
 bool WalkCardFolder(const char* cardFolder, Visit visit) {
     std::error_code error;
@@ -77,12 +78,46 @@ bool WalkCardFolder(const char* cardFolder, Visit visit) {
     if (error) return false;
     while (entry != fs::directory_iterator{}) {
         std::error_code typeError;
-        visit(entry->path().filename().string(), entry->is_regular_file(typeError));
+        visit(entry->path().filename().string(), fs::is_regular_file(entry->symlink_status(typeError)));
         entry.increment(error);
         if (error) break;
     }
     return true;
 }
+
+// A checklist file is read in pieces of this size, as far as its lines need.
+constexpr std::size_t ChecklistPieceBytes = 4096;
+
+// Fills the checklist store from the bytes of a checklist file, given in pieces in file order.
+class ChecklistFiller {
+public:
+    ChecklistFiller() {
+        std::memset(ChecklistLines, 0, sizeof ChecklistLines);
+        ChecklistLineCount = 0;
+    }
+
+    bool Full() const { return ChecklistLineCount >= ChecklistMaxLines; }
+
+    void Take(const std::uint8_t* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size && !Full(); ++i) {
+            const std::uint8_t byte = bytes[i];
+            if (byte == '\n') {
+                ++ChecklistLineCount;  // the line's terminator is already in place
+                column_ = 0;
+            } else if (byte != '\r' && column_ < ChecklistLineLength) {
+                ChecklistLines[ChecklistLineCount][column_++] = static_cast<char>(byte);
+            }
+        }
+    }
+
+    // After the last piece: a last line without its line feed is not part of the checklist.
+    void Finish() {
+        if (!Full()) std::memset(ChecklistLines[ChecklistLineCount], 0, sizeof ChecklistLines[0]);
+    }
+
+private:
+    std::size_t column_ = 0;  // of the line being filled
+};
 
 // Back to the run-time screen after the message; the quick menu below keeps its time.
 void ShowMessage(ScreenHandler message) {
@@ -102,7 +137,7 @@ void ShowChosenFile(const char* name) {
     const CardPath file = MakeCardPath(misc.InfoLastPath);
     ClearBackground();
     if (picture) {
-        LoadBackgroundImage(0, 0, file.text);
+        LoadBackgroundImage(0, 0, file.text, Links::Refuse);
         InfoViewerMode = InfoViewerPicture;
     } else {
         LoadChecklistText(file.text);
@@ -198,31 +233,25 @@ void NoFilesScreen() {
 }
 
 bool LoadChecklistText(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenRegularFile(path, Links::Refuse);
     if (file == nullptr) return false;
-    static std::uint8_t bytes[ChecklistMaxFileBytes];
-    const std::size_t size = std::fread(bytes, 1, sizeof bytes, file);
+    ChecklistFiller filler;
+    std::uint8_t piece[ChecklistPieceBytes];
+    for (std::size_t taken = 0; !filler.Full() && taken < ChecklistMaxFileBytes;) {
+        const std::size_t got = std::fread(piece, 1, std::min(sizeof piece, ChecklistMaxFileBytes - taken), file);
+        if (got == 0) break;
+        filler.Take(piece, got);
+        taken += got;
+    }
     std::fclose(file);
-    StoreChecklistText(bytes, size);
+    filler.Finish();
     return true;
 }
 
 void StoreChecklistText(const std::uint8_t* bytes, std::size_t size) {
-    std::memset(ChecklistLines, 0, sizeof ChecklistLines);
-    ChecklistLineCount = 0;
-    std::size_t column = 0;
-    for (std::size_t i = 0; i < size && ChecklistLineCount < ChecklistMaxLines; ++i) {
-        const std::uint8_t byte = bytes[i];
-        if (byte == '\n') {
-            ++ChecklistLineCount;  // the line's terminator is already in place
-            column = 0;
-        } else if (byte != '\r' && column < ChecklistLineLength) {
-            ChecklistLines[ChecklistLineCount][column++] = static_cast<char>(byte);
-        }
-    }
-    // A last line without its line feed is not part of the checklist.
-    if (ChecklistLineCount < ChecklistMaxLines)
-        std::memset(ChecklistLines[ChecklistLineCount], 0, sizeof ChecklistLines[0]);
+    ChecklistFiller filler;
+    filler.Take(bytes, size);
+    filler.Finish();
 }
 
 void ShowRememberedInfoFile() {
@@ -240,11 +269,11 @@ void ShowRememberedInfoFile() {
         return;
     const CardPath file = MakeCardPath(remembered.data());
     std::error_code error;
-    if (!fs::is_regular_file(file.text, error)) return;
+    if (!fs::is_regular_file(fs::symlink_status(file.text, error))) return;
 
     ClearBackground();
     if (mode == InfoViewerPicture) {
-        LoadBackgroundImage(0, 0, file.text);
+        LoadBackgroundImage(0, 0, file.text, Links::Refuse);
     } else {
         if (!LoadChecklistText(file.text)) return;
         ChecklistSelectedLine = 0;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "simulator/master_code.h"
+#include "tests/support/card_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,14 @@ TEST(HobbsMasterCodeFile, AMissingFileOrAFolderGivesNoCode) {
     QTemporaryDir dir;
     EXPECT_EQ(ReadHobbsMasterCode(dir.filePath(QStringLiteral("hobbs-master-code"))), std::nullopt);
     EXPECT_EQ(ReadHobbsMasterCode(dir.path()), std::nullopt);
+}
+
+TEST(HobbsMasterCodeFile, AFifoGivesNoCodeWithoutWaitingForAWriter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hobbs-master-code"));
+    std::optional<std::uint16_t> code = 1234;
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(path.toStdString(), [&] { code = ReadHobbsMasterCode(path); }));
+    EXPECT_EQ(code, std::nullopt);
 }
 
 TEST(HobbsMasterCodeFile, LiesInTheUsersConfigurationFolderNotOnTheCard) {

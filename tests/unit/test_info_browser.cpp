@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -221,28 +222,58 @@ TEST_F(InfoBrowserTest, APushLoadsTheChecklistFromTheTopAndThePageShowsIt) {
     EXPECT_EQ(ChecklistSelectedLine, 1);
 }
 
-TEST_F(InfoBrowserTest, AFileGoneBeforeThePushLeavesWhatThePartSays) {
-    card.Write("CHECKLST/A.ECL", Checklist(3));
-    card.Write("CHECKLST/B.ECL", Checklist(5));
-    OpenList(InfoFolderChecklists);
-    unit.Press(keys::Push);
-    ASSERT_EQ(ChecklistLineCount, 3);
+// A listed file that is gone by the push, or has a FIFO or a link to a file off the card in its
+// place: the push does not wait and takes nothing from it.
+TEST_F(InfoBrowserTest, AFileGoneOrReplacedBeforeThePushLoadsNothing) {
+    namespace fs = std::filesystem;
+    card.Write("../OUTSIDE.ECL", Checklist(4));  // the working folder, beside the card
+    card.Write("../OUTSIDE.RLP", SmallPicture);
+    // Takes the listed file at `path` away, then pushes; false when the push waited.
+    using Replace = std::function<bool(const fs::path& path, const std::function<void()>& push)>;
+    const struct {
+        const char* what;
+        Replace replace;
+    } cases[] = {
+        {"removed",
+         [](const fs::path& path, const std::function<void()>& push) {
+             fs::remove(path);
+             push();
+             return true;
+         }},
+        {"a FIFO", ReturnsBesideAFifo},
+        {"a link off the card",
+         [](const fs::path& path, const std::function<void()>& push) {
+             fs::remove(path);
+             fs::create_symlink(fs::current_path() / ("OUTSIDE" + path.extension().string()), path);
+             push();
+             return true;
+         }},
+    };
+    const auto push = [this] { unit.Press(keys::Push); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* left : {"CHECKLST/B.ECL", "INFOPAGE/GONE.RLP"}) fs::remove(card.Card(left));
+        card.Write("CHECKLST/A.ECL", Checklist(3));
+        card.Write("CHECKLST/B.ECL", Checklist(5));
+        OpenList(InfoFolderChecklists);
+        unit.Press(keys::Push);
+        ASSERT_EQ(ChecklistLineCount, 3);
 
-    OpenList(InfoFolderChecklists);
-    unit.Press(keys::Plus);
-    std::filesystem::remove(card.Card("CHECKLST/B.ECL"));
-    unit.Press(keys::Push);
-    EXPECT_EQ(ChecklistLineCount, 3) << "a checklist that cannot be read keeps the one before";
-    EXPECT_EQ(InfoViewerMode, 2);
+        OpenList(InfoFolderChecklists);
+        unit.Press(keys::Plus);
+        EXPECT_TRUE(c.replace(card.Card("CHECKLST/B.ECL"), push));
+        EXPECT_EQ(ChecklistLineCount, 3) << "a checklist that cannot be read keeps the one before";
+        EXPECT_EQ(InfoViewerMode, 2);
 
-    card.Write("INFOPAGE/GONE.RLP", SmallPicture);
-    OpenList(InfoFolderPictures);
-    std::filesystem::remove(card.Card("INFOPAGE/GONE.RLP"));
-    std::memset(BackgroundBuffer, 33, FrameBufferSize);
-    unit.Press(keys::Push);
-    EXPECT_EQ(InfoViewerMode, 1);
-    EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0), std::ptrdiff_t{FrameBufferSize})
-        << "a picture that cannot be read leaves the background black";
+        card.Write("INFOPAGE/GONE.RLP", SmallPicture);
+        OpenList(InfoFolderPictures);
+        std::memset(BackgroundBuffer, 33, FrameBufferSize);
+        EXPECT_TRUE(c.replace(card.Card("INFOPAGE/GONE.RLP"), push));
+        EXPECT_EQ(InfoViewerMode, 1);
+        EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0),
+                  std::ptrdiff_t{FrameBufferSize})
+            << "a picture that cannot be read leaves the background black";
+    }
 }
 
 TEST_F(InfoBrowserTest, APushOnASlotEmptiedSinceTheListWasReadDoesNothing) {
@@ -428,6 +459,43 @@ TEST_F(RememberedFileTest, WithoutItsFileTheInfoPageShowsItsDefaultNeverWhatWasL
     }
 }
 
+// A symbolic link on the card to a file outside it is an entry of its folder but not a file of the
+// card: it is not listed, and the start-up does not load it from the settings. (A push on a list read
+// before the link came: AFileGoneOrReplacedBeforeThePushLoadsNothing.)
+TEST_F(RememberedFileTest, ALinkToAFileOutsideTheCardIsNeitherListedNorLoadedAgain) {
+    const std::string checklist = Checklist(4);
+    const struct {
+        const char* folder;
+        std::uint8_t folderMode;
+        std::uint8_t viewerMode;
+        const char* ending;
+        Bytes content;
+    } cases[] = {
+        {"CHECKLST", InfoFolderChecklists, 2, ".ECL", Bytes(checklist.begin(), checklist.end())},
+        {"INFOPAGE", InfoFolderPictures, 1, ".RLP", SmallPicture},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string outside = std::string("OUTSIDE") + c.ending;
+        card.Write("../" + outside, c.content);  // the working folder, beside the card
+        card.Write(std::string(c.folder) + "/Z" + c.ending, c.content);
+        std::filesystem::create_symlink(std::filesystem::current_path() / outside,
+                                        card.Card(std::string(c.folder) + "/OUT" + c.ending));
+
+        OpenList(c.folderMode);
+        EXPECT_EQ(Slots()[0], "Z" + std::string(c.ending));
+        EXPECT_EQ(Slots()[1], "");
+        EXPECT_EQ(InfoFileCount, 1);
+        EXPECT_EQ(InfoDirEntryCount, 2) << "the link is an entry as any other";
+        unit.Press(keys::Exit);
+
+        const std::string remembered = std::string("SDCARD\\") + c.folder + "\\OUT" + c.ending;
+        OnRemembering(c.viewerMode, remembered.c_str());
+        EXPECT_EQ(InfoViewerMode, 0);
+        EXPECT_TRUE(ShowsDefault());
+    }
+}
+
 TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
     const struct {
         const char* what;
@@ -457,12 +525,40 @@ TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
     EXPECT_STREQ(ChecklistLines[29], "ITEM 30");
 }
 
-TEST(ChecklistReader, AFileIsReadUpToItsSizeBoundAndAMissingOneChangesNothing) {
+// A file is read in pieces as far as its 30 lines need, up to its size bound: long lines are read
+// whole, a larger file stops after its 30th line, and a line feed beyond the bound is never seen.
+TEST(ChecklistReader, AFileIsReadAsFarAsItsLinesNeedUpToItsSizeBoundAndAMissingOneChangesNothing) {
     CardFolder card;
-    // A first line far longer than the bound: its line feed lies beyond what is read.
-    card.Write("CHECKLST/HUGE.ECL", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n");
-    ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/HUGE.ECL"));
-    EXPECT_EQ(ChecklistLineCount, 0);
+    std::string longLines;
+    std::vector<std::string> longLinesKept;
+    for (int i = 1; i <= 30; ++i) {
+        // Its number first: a line that lost its column in the middle would start with dashes.
+        std::string line = "LINE " + std::to_string(i) + " ";
+        line.resize(2000, '-');
+        longLines += line + "\n";
+        longLinesKept.push_back(line.substr(0, ChecklistLineLength));
+    }
+    std::vector<std::string> items;
+    for (int i = 1; i <= 30; ++i) items.push_back("ITEM " + std::to_string(i));
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"thirty lines of 2,000 characters", longLines, longLinesKept},
+        {"thirty lines at the start of a file past the bound", Checklist(30) + std::string(ChecklistMaxFileBytes, 'x'),
+         items},
+        {"a line feed on the bound's last byte", std::string(ChecklistMaxFileBytes - 1, 'y') + "\nAFTER\n",
+         {std::string(ChecklistLineLength, 'y')}},
+        {"the first line feed past the bound", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        card.Write("CHECKLST/BIG.ECL", c.text);
+        ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/BIG.ECL"));
+        ASSERT_EQ(ChecklistLineCount, c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(std::string(ChecklistLines[i]), c.lines[i]) << i;
+    }
 
     card.Write("CHECKLST/OK.ECL", "FUEL ON\nMAGS BOTH\n");
     ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/OK.ECL"));

@@ -15,6 +15,7 @@
 #include "display/draw.h"
 #include "display/picture.h"
 #include "display/pictures/pictures.h"
+#include "tests/support/card_folder.h"
 #include "tests/support/unit_test_support.h"
 
 namespace {
@@ -202,6 +203,22 @@ TEST_F(PictureFileTest, UnreadableOrOutOfRangeFilesLoadNothing) {
         LoadBackgroundImage(0, 0, WriteFile(c.file).c_str());
         EXPECT_TRUE(BackgroundUntouched()) << c.what;
     }
+}
+
+// Neither the start picture nor an info page waits on a FIFO. The start picture may be a link the
+// user made; an info page is never read through one.
+TEST_F(PictureFileTest, AFifoLoadsNothingAndALinkIsFollowedUnlessRefused) {
+    const std::string fifo = WriteFile({});
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(fifo, [&] { LoadBackgroundImage(0, 0, fifo.c_str()); }));
+    EXPECT_TRUE(BackgroundUntouched()) << "FIFO";
+
+    const std::string link = WriteFile({});
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(WriteFile(Picture(1, 1, {0x81, 0x0F})), link);
+    LoadBackgroundImage(0, 0, link.c_str(), Links::Refuse);
+    EXPECT_TRUE(BackgroundUntouched()) << "link refused";
+    LoadBackgroundImage(0, 0, link.c_str());
+    EXPECT_EQ(Background(0, 0), 15) << "link followed";
 }
 
 TEST_F(PictureFileTest, PacketsFillRowsAsTheyCome) {

@@ -223,6 +223,14 @@ TEST_F(SettingsFileTest, MissingFileIsRejected) {
     EXPECT_EQ(RecordBytes(), before);
 }
 
+TEST_F(SettingsFileTest, AFifoIsRejectedWithoutWaitingForAWriter) {
+    const Bytes before = RecordBytes();
+    bool loaded = true;
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(file, [&] { loaded = Load(); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(RecordBytes(), before);
+}
+
 // The places a save writes to are the user's: a file of the temporary's usual name, a link, the
 // target's permissions.
 TEST_F(SettingsFileTest, AUsersOwnFileOfATemporaryNameIsLeftAlone) {
@@ -245,6 +253,7 @@ TEST_F(SettingsFileTest, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "FIRST.EMS")));
     EXPECT_EQ(ReadAll(folder / "card" / "REAL.EMS"), WithCheckCode(RecordBytes()));
     EXPECT_EQ(fs::directory_iterator(folder / "card")->path().filename(), "REAL.EMS");  // nothing else there
+    EXPECT_TRUE(Load()) << "a load reads through the link as well";
 
     fs::create_symlink("card/NEW.EMS", folder / "DANGLING.EMS");  // a link to a file not there yet
     ASSERT_TRUE(SaveSettingsFile((folder / "DANGLING.EMS").string().c_str()));
