@@ -432,6 +432,11 @@ QString DamageReport(const LoadedLog& log) {
                       .arg(log.stoppedAt->line)
                       .arg(FromLog(log.stoppedAt->reason));
     }
+    if (log.cutOffLine) {
+        report << QStringLiteral("Line %1 is cut off: %2, which keeps the value of the row before.")
+                      .arg(log.cutOffLine->line)
+                      .arg(FromLog(log.cutOffLine->reason));
+    }
     return report.join(QLatin1Char('\n'));
 }
 

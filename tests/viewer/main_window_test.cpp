@@ -351,6 +351,12 @@ TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
     EXPECT_EQ(window_->VoltsSeries()->count(), 3);
     EXPECT_EQ(window_->LogStartText, "10/05/2024 12:00:00");
 
+    // The last line cut off inside its last number.
+    std::string cut = LogText({DataRow("12:00:00", 5), DataRow("12:00:01", 6)});
+    cut.resize(cut.size() - 3);
+    EXPECT_EQ(window_->LoadLogFile(WriteFile("cut.csv", cut)).detail,
+              "Line 7 is cut off: the file ends inside field 46, which keeps the value of the row before.");
+
     EXPECT_EQ(window_->LoadLogFile(WriteFile("whole.csv", LogText({DataRow("10:00:00", 1)}))).detail, QString());
     EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
     EXPECT_EQ(window_->LoadLogFile(folder_.path()).status, LoadStatus::NotOpened);
