@@ -479,8 +479,12 @@ void TfrmMain::FinishLoad() {
     LoadResult result{LoadStatus::NotOpened, {}};
     if (future.resultCount() > 0) {
         PreparedLog prepared = future.takeResult();
-        result = {LoadStatus::Loaded, DamageReport(prepared.log)};
-        ShowLoadedLog(std::move(prepared));
+        if (prepared.log.dataRows == 0) {
+            result.status = LoadStatus::NotALog;  // the chart keeps the log shown before
+        } else {
+            result = {LoadStatus::Loaded, DamageReport(prepared.log)};
+            ShowLoadedLog(std::move(prepared));
+        }
     }
     if (const auto done = std::exchange(loadDone_, nullptr)) done(result);
 }
@@ -712,6 +716,9 @@ void TfrmMain::Button6Click() {
                 ShowMessageBox(this, QStringLiteral("File Loaded!"), result.detail);
                 break;
             case LoadStatus::NotOpened: ShowMessageBox(this, QStringLiteral("File does not exist.")); break;
+            case LoadStatus::NotALog:
+                ShowMessageBox(this, QStringLiteral("The file is not an engine log or holds no data."));
+                break;
         }
     });
 }
