@@ -13,6 +13,7 @@
 #include <QCategoryAxis>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QFontMetrics>
 #include <QLabel>
@@ -437,6 +438,36 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
     EXPECT_EQ(box->informative, "");
     EXPECT_EQ(shown(), before);
+}
+
+// Text from the log is shown as it is written: markup in a field is no markup, in the labels, in
+// the time axis title and in the message that names the lines that could not be read.
+TEST_F(MainWindow, TextFromTheLogIsShownAsPlainText) {
+    Show(*window_);
+    const int label_height = window_->Label13->sizeHint().height();
+    const std::string markup = "<h1>BIG</h1>";
+    const std::optional<ShownBox> box = LoadWithTheButton(
+        *window_, WriteFile("markup.csv", LogText({DataRow("10:00:00", 1, 47, markup), "10/05/2024,<b>noon</b>"},
+                                                  markup)));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "File Loaded!");
+    EXPECT_TRUE(box->informative.contains("<b>noon</b>")) << box->informative.toStdString();
+    EXPECT_TRUE(box->plain);
+
+    EXPECT_EQ(window_->Label13->text(), QString::fromStdString(markup));
+    EXPECT_EQ(window_->Label13->sizeHint().height(), label_height);
+    for (const QLabel* label : {window_->Label13, window_->Label14, window_->Label25, window_->Label21,
+                                window_->Label22, window_->Label23, window_->Label24, window_->Label26,
+                                window_->Label27}) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    QApplication::processEvents();
+    bool axis_titled = false;  // the last row's date under the time axis
+    for (const QGraphicsItem* item : window_->Chart1->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        axis_titled = axis_titled || (text != nullptr && text->toPlainText() == QString::fromStdString(markup));
+    }
+    EXPECT_TRUE(axis_titled);
 }
 
 // A long log loads off the window's thread: the window keeps handling its events, shows the load's
