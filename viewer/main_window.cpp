@@ -76,23 +76,32 @@ QString FromLog(const std::string& text) {
     return QString::fromStdString(Windows1252ToUtf8(text));
 }
 
+// Shows a message box whose texts may quote a log or a file name: as written, never as markup.
+// Its informative text has a label of its own, which the box's text format does not reach.
+void ExecPlain(QMessageBox& box) {
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 // A message box captioned "Message", as the loader shows its outcome, with more said below the text.
 void ShowMessageBox(QWidget* parent, const QString& text, const QString& more = {}) {
     QMessageBox box(more.isEmpty() ? QMessageBox::NoIcon : QMessageBox::Warning, QStringLiteral("Message"), text,
                     QMessageBox::Ok, parent);
     box.setInformativeText(more);
-    box.exec();
+    ExecPlain(box);
 }
 
 // A plain message window captioned with the program's title.
 void ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon) {
     QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    ExecPlain(box);
 }
 
+// A label whose text the program sets: texts from the log are shown as written, never as markup.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -432,6 +441,11 @@ QString DamageReport(const LoadedLog& log) {
                       .arg(log.stoppedAt->line)
                       .arg(FromLog(log.stoppedAt->reason));
     }
+    if (log.cutOffLine) {
+        report << QStringLiteral("Line %1 is cut off: %2, which keeps the value of the row before.")
+                      .arg(log.cutOffLine->line)
+                      .arg(FromLog(log.cutOffLine->reason));
+    }
     return report.join(QLatin1Char('\n'));
 }
 
@@ -474,8 +488,12 @@ void TfrmMain::FinishLoad() {
     LoadResult result{LoadStatus::NotOpened, {}};
     if (future.resultCount() > 0) {
         PreparedLog prepared = future.takeResult();
-        result = {LoadStatus::Loaded, DamageReport(prepared.log)};
-        ShowLoadedLog(std::move(prepared));
+        if (prepared.log.dataRows == 0) {
+            result.status = LoadStatus::NotALog;  // the chart keeps the log shown before
+        } else {
+            result = {LoadStatus::Loaded, DamageReport(prepared.log)};
+            ShowLoadedLog(std::move(prepared));
+        }
     }
     if (const auto done = std::exchange(loadDone_, nullptr)) done(result);
 }
@@ -502,7 +520,8 @@ void TfrmMain::ShowLoadedLog(PreparedLog prepared) {
     Label24->setText(QString::number(log.maintenanceStop));
     for (std::size_t i = 0; i < kSeriesCount; ++i) Series[i]->setName(FromLog(log.seriesTitles[i]));
     PlaceLegend();  // the titles may be wider or narrower than before
-    timeAxis_->setTitleText(log.lastRowDate.empty() ? QStringLiteral("Date") : FromLog(log.lastRowDate));
+    // The chart draws axis titles as markup: the date is escaped to show as written.
+    timeAxis_->setTitleText(log.lastRowDate.empty() ? QStringLiteral("Date") : FromLog(log.lastRowDate).toHtmlEscaped());
     LogStartText = std::move(log.LogStartText);
     track_ = std::move(log.track);
     Button2->setEnabled(!track_.empty());
@@ -707,6 +726,9 @@ void TfrmMain::Button6Click() {
                 ShowMessageBox(this, QStringLiteral("File Loaded!"), result.detail);
                 break;
             case LoadStatus::NotOpened: ShowMessageBox(this, QStringLiteral("File does not exist.")); break;
+            case LoadStatus::NotALog:
+                ShowMessageBox(this, QStringLiteral("The file is not an engine log or holds no data."));
+                break;
         }
     });
 }

@@ -35,7 +35,8 @@ class TfrmAbout;
 class TfrmKMLSettings;
 class TfrmUnitSettings;
 
-enum class LoadStatus { Loaded, NotOpened };
+// NotALog: no data row could be read, so the window keeps showing what it showed before.
+enum class LoadStatus { Loaded, NotOpened, NotALog };
 
 struct LoadResult {
     LoadStatus status;

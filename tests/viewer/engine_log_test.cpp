@@ -131,8 +131,9 @@ TEST(EngineLogRows, TheFirstRowsMissingValuesAreZero) {
 }
 
 TEST(EngineLogRows, BlankLinesAndLineEndsAreNoRows) {
+    // The last line lost the line feed of its line end, but not its last field.
     const std::string text = "Model,EMS\nFirmware,1\nSerial,2\n" + testing::TitleLine() + "\nx\n" +
-                             DataRow("10:00:00", 1) + "\r\n\r\n   \n" + DataRow("10:00:01", 2);
+                             DataRow("10:00:00", 1) + "\r\n\r\n   \n" + DataRow("10:00:01", 2) + "\r";
     const LoadedLog log = ParsedLog(text);
     EXPECT_EQ(log.dataRows, 2u);
     EXPECT_EQ(log.series[SeriesIndex("GForceSeries")][1].value, FieldValue(46, 2));
@@ -325,6 +326,78 @@ TEST(EngineLogBadRows, AnUnreadableNumberEndsOnlyItsLine) {
     }
 }
 
+// A log cut by a power loss ends inside its last line, whose last number may have lost digits
+// ("...,2118" cut to "...,211"): that field keeps the previous row's value and the line is reported
+// as cut off. The rest of the line, and every line before it, is charted as usual.
+TEST(EngineLogBadRows, TheLastNumberOfALineWithoutLineEndIsNotCharted) {
+    const auto without_last_digit = [](std::string row) {
+        row.pop_back();
+        return row;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;  // the last one is written without a line end
+        std::size_t cut;                // its last field
+        float kept;                     // what that field shows
+    } cases[] = {
+        {"a whole row", {DataRow("10:00:00", 1), without_last_digit(DataRow("10:00:01", 2))}, 46, FieldValue(46, 1)},
+        {"the only data row", {without_last_digit(DataRow("10:00:01", 2))}, 46, 0.0f},
+        {"a short row", {DataRow("10:00:00", 1), without_last_digit(DataRow("10:00:01", 2, 10))}, 9, FieldValue(9, 1)},
+        {"the Hobbs count", {DataRow("10:00:00", 1), "10/05/2024,10:00:01,10"}, 2, 1001.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = LogText(c.rows);
+        text.resize(text.size() - 2);  // no line end after the last row
+        const LoadedLog log = ParseEngineLog(text, {});
+        ASSERT_TRUE(log.cutOffLine);
+        EXPECT_EQ(log.cutOffLine->line, 5 + c.rows.size());
+        EXPECT_EQ(log.cutOffLine->reason, "the file ends inside field " + std::to_string(c.cut));
+        EXPECT_FALSE(log.stoppedAt);
+        EXPECT_FALSE(log.firstDamagedLine);
+        EXPECT_EQ(log.dataRows, c.rows.size());
+        const auto& volts = log.series[SeriesIndex("VoltsSeries")];
+        EXPECT_EQ(volts.back().second, kTen + 1);
+        if (c.cut == 2) {
+            EXPECT_EQ(log.hobbsStop, c.kept);
+            continue;
+        }
+        for (std::size_t i = 0; i < kSeriesCount; ++i) {
+            const std::size_t column = kSeriesTable[i].column;
+            if (column > c.cut) continue;
+            SCOPED_TRACE(kSeriesTable[i].name);
+            EXPECT_EQ(log.series[i].back().value, column == c.cut ? c.kept : FieldValue(column, 2));
+        }
+        EXPECT_EQ(log.hobbsStop, 1002);
+    }
+}
+
+// A last line without a line end whose last field is whole: one that ends in a carriage return, or
+// a row of date and time alone (a time of day cut short cannot be read, and ends the reading there).
+TEST(EngineLogBadRows, ALastLineWithoutLineEndLosesNothingWhole) {
+    const struct {
+        const char* name;
+        std::string last;
+        std::size_t rows;
+        bool stopped;
+        float gforce;  // field 46 at the end
+    } cases[] = {
+        {"ends in a carriage return", DataRow("10:00:01", 2) + "\r", 2, false, FieldValue(46, 2)},
+        {"date and time alone", "10/05/2024,10:00:01", 2, false, FieldValue(46, 1)},
+        {"time cut short", "10/05/2024,10:00:0", 1, true, FieldValue(46, 1)},
+        {"a blank line", "   ", 1, false, FieldValue(46, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadedLog log = ParseEngineLog(LogText({DataRow("10:00:00", 1)}) + c.last, {});
+        EXPECT_FALSE(log.cutOffLine);
+        EXPECT_FALSE(log.firstDamagedLine);
+        EXPECT_EQ(log.stoppedAt.has_value(), c.stopped);
+        EXPECT_EQ(log.dataRows, c.rows);
+        EXPECT_EQ(log.series[SeriesIndex("GForceSeries")].back().value, c.gforce);
+    }
+}
+
 // A finite number that overflows in the chosen unit (2e38 degrees Celsius in Fahrenheit) is treated
 // like one that cannot be read, so the chart never gets an infinite value.
 TEST(EngineLogBadRows, AValueThatOverflowsInTheChosenUnitIsUnreadable) {
@@ -496,6 +569,40 @@ TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
     std::filesystem::remove(file);
     EXPECT_FALSE(LoadEngineLogFile(file.string(), {}));
     EXPECT_FALSE(LoadEngineLogFile(std::filesystem::temp_directory_path().string(), {}));
+}
+
+// The log is read in pieces that end with a line end: only the log's own last line is taken as cut
+// off, on one thread or several, from memory or from a file.
+TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
+    std::string text = LogText({});
+    int rows = 0;
+    for (; text.size() < (3u << 20); ++rows) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", rows / 3600, rows / 60 % 60, rows % 60);
+        text += DataRow(time, rows % 90) + "\r\n";
+    }
+    text.resize(text.size() - 3);  // the last row loses its line end and a digit
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-cut-off-test.csv";
+    std::ofstream(file, std::ios::binary) << text;
+    for (unsigned threads : {1u, 3u}) {
+        for (bool from_file : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << threads << " threads" << (from_file ? ", from a file" : ""));
+            ParseOptions options;
+            options.threads = threads;
+            const std::optional<LoadedLog> log =
+                from_file ? LoadEngineLogFile(file.string(), {}, options) : ParseEngineLog(text, {}, options);
+            ASSERT_TRUE(log);
+            ASSERT_TRUE(log->cutOffLine);
+            EXPECT_EQ(log->cutOffLine->line, static_cast<std::size_t>(5 + rows));
+            EXPECT_FALSE(log->firstDamagedLine);
+            EXPECT_FALSE(log->stoppedAt);
+            const auto& gforce = log->series[SeriesIndex("GForceSeries")];
+            ASSERT_EQ(gforce.size(), static_cast<std::size_t>(rows));
+            for (int k = 0; k + 1 < rows; ++k) ASSERT_EQ(gforce[static_cast<std::size_t>(k)].value, FieldValue(46, k % 90));
+            EXPECT_EQ(gforce.back().value, FieldValue(46, (rows - 2) % 90));
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(EngineLogUnits, EachSeriesIsConvertedByItsUnitChoice) {

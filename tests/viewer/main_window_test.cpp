@@ -12,11 +12,14 @@
 #include <QDir>
 #include <QCategoryAxis>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,6 +62,36 @@ std::string TenSecondLog() {
         rows.push_back(row);
     }
     return LogText(rows);
+}
+
+// A message box as it was shown.
+struct ShownBox {
+    QString caption, text, informative;
+    bool plain;  // every text in it is shown as plain text
+};
+
+// Loads `path` as the user does: the load button, its file dialog and the message box that tells
+// the outcome, which is returned.
+std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
+    std::optional<ShownBox> shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();  // as its Open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
+            }
+            shown = seen;
+            box->accept();
+        }
+    });
+    answer.start(10);
+    window.Button6Click();
+    return QTest::qWaitFor([&] { return shown.has_value(); }, 30000) ? shown : std::nullopt;
 }
 
 class MainWindow : public testing::WindowTest {};
@@ -351,10 +384,90 @@ TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
     EXPECT_EQ(window_->VoltsSeries()->count(), 3);
     EXPECT_EQ(window_->LogStartText, "10/05/2024 12:00:00");
 
+    // The last line cut off inside its last number.
+    std::string cut = LogText({DataRow("12:00:00", 5), DataRow("12:00:01", 6)});
+    cut.resize(cut.size() - 3);
+    EXPECT_EQ(window_->LoadLogFile(WriteFile("cut.csv", cut)).detail,
+              "Line 7 is cut off: the file ends inside field 46, which keeps the value of the row before.");
+
     EXPECT_EQ(window_->LoadLogFile(WriteFile("whole.csv", LogText({DataRow("10:00:00", 1)}))).detail, QString());
     EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
     EXPECT_EQ(window_->LoadLogFile(folder_.path()).status, LoadStatus::NotOpened);
     EXPECT_EQ(window_->VoltsSeries()->count(), 1);  // what cannot be opened changes nothing
+}
+
+// A file without a data row that can be read is no engine log: the user is told so, and the window
+// keeps showing the log loaded before.
+TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("good.csv", LogText({DataRow("10:00:00", 1), DataRow("10:00:05", 2)})))
+                  .status,
+              LoadStatus::Loaded);
+    auto* time_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    const auto shown = [&] {
+        QStringList texts{time_axis->titleText(), QString::fromStdString(window_->LogStartText),
+                          QString::number(window_->Button2->isEnabled()), QString::number(window_->Track().size()),
+                          QString::number(window_->VoltsSeries()->count())};
+        for (const QLabel* label : {window_->Label13, window_->Label14, window_->Label25, window_->Label21,
+                                    window_->Label22, window_->Label23, window_->Label24}) {
+            texts << label->text();
+        }
+        for (const QLineSeries* series : window_->Series) texts << series->name();
+        return texts.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string before = shown();
+
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+    }
+    const QString png = folder_.filePath("picture.png");
+    ASSERT_TRUE(picture.save(png));
+    const QString files[] = {png, WriteFile("header.csv", LogText({})), WriteFile("empty.csv", ""),
+                             WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
+                             WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3"}))};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(window_->LoadLogFile(file).status, LoadStatus::NotALog);
+        EXPECT_EQ(shown(), before);
+    }
+
+    const std::optional<ShownBox> box = LoadWithTheButton(*window_, png);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Message");
+    EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
+    EXPECT_EQ(box->informative, "");
+    EXPECT_EQ(shown(), before);
+}
+
+// Text from the log is shown as it is written: markup in a field is no markup, in the labels, in
+// the time axis title and in the message that names the lines that could not be read.
+TEST_F(MainWindow, TextFromTheLogIsShownAsPlainText) {
+    Show(*window_);
+    const int label_height = window_->Label13->sizeHint().height();
+    const std::string markup = "<h1>BIG</h1>";
+    const std::optional<ShownBox> box = LoadWithTheButton(
+        *window_, WriteFile("markup.csv", LogText({DataRow("10:00:00", 1, 47, markup), "10/05/2024,<b>noon</b>"},
+                                                  markup)));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "File Loaded!");
+    EXPECT_TRUE(box->informative.contains("<b>noon</b>")) << box->informative.toStdString();
+    EXPECT_TRUE(box->plain);
+
+    EXPECT_EQ(window_->Label13->text(), QString::fromStdString(markup));
+    EXPECT_EQ(window_->Label13->sizeHint().height(), label_height);
+    for (const QLabel* label : {window_->Label13, window_->Label14, window_->Label25, window_->Label21,
+                                window_->Label22, window_->Label23, window_->Label24, window_->Label26,
+                                window_->Label27}) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    QApplication::processEvents();
+    bool axis_titled = false;  // the last row's date under the time axis
+    for (const QGraphicsItem* item : window_->Chart1->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        axis_titled = axis_titled || (text != nullptr && text->toPlainText() == QString::fromStdString(markup));
+    }
+    EXPECT_TRUE(axis_titled);
 }
 
 // A long log loads off the window's thread: the window keeps handling its events, shows the load's

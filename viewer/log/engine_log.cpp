@@ -175,7 +175,7 @@ bool EngineLogParser::Stop(std::string reason) {
     return false;
 }
 
-bool EngineLogParser::AddLine(std::string_view line) {
+bool EngineLogParser::AddLine(std::string_view line, bool ended) {
     if (stopped_) return false;
     if (!InData()) {
         ++lineNumber_;
@@ -183,7 +183,7 @@ bool EngineLogParser::AddLine(std::string_view line) {
         AddHeaderLine(line);
         return true;
     }
-    return AddScannedRow(scanner_.Scan(line));
+    return AddScannedRow(scanner_.Scan(line, ended));
 }
 
 void EngineLogParser::AddHeaderLine(std::string_view line) {
@@ -214,9 +214,12 @@ void EngineLogParser::AddHeaderLine(std::string_view line) {
     }
 }
 
-ScannedRow RowScanner::Scan(std::string_view line) const {
+ScannedRow RowScanner::Scan(std::string_view line, bool ended) const {
     ScannedRow row;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+        ended = true;  // the carriage return ends the last field as well as a line feed
+    }
     if (IsBlank(line)) return row;  // a blank line is no row
 
     std::string_view rest = line;
@@ -264,6 +267,12 @@ ScannedRow RowScanner::Scan(std::string_view line) const {
         row.values[field - kFirstValueField] = shown;
         if (field == kCorrectedAltitudeField) row.trackAltitude = ConvertAltitude(logged, 1);
     }
+    // The file ended inside the line's last number, which may have lost digits: it is not taken. A
+    // time of day is whole once it can be read, so a row of date and time alone loses nothing.
+    if (!ended && rest.empty() && row.damage == ScannedRow::Damage::None && row.fieldsRead > 2) {
+        --row.fieldsRead;
+        row.cutOff = true;
+    }
     return row;
 }
 
@@ -298,6 +307,9 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
     if (row.fieldsRead > kCorrectedAltitudeField) trackAltitude_ = row.trackAltitude;
     if (row.damage != ScannedRow::Damage::None) {
         if (log_.damagedLines++ == 0) log_.firstDamagedLine = LineProblem{lineNumber_, DamageReason(row)};
+    }
+    if (row.cutOff) {
+        log_.cutOffLine = LineProblem{lineNumber_, "the file ends inside field " + std::to_string(row.fieldsRead)};
     }
 
     if (log_.dataRows == 0) {

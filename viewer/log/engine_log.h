@@ -6,7 +6,9 @@
 //
 // A damaged log is charted as far as it can be read: a number that cannot be read ends only its
 // line (the row keeps the previous row's values from there on), and a time of day that cannot be
-// read ends the reading (the rows before it stay charted). Both are reported with their line.
+// read ends the reading (the rows before it stay charted). A last line without a line end was cut
+// off while it was written (a power loss): its last field is not charted. All are reported with
+// their line.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -80,6 +82,9 @@ struct LoadedLog {
     std::size_t damagedLines = 0;
     // The line at which reading stopped: the rows before it are charted, nothing after it.
     std::optional<LineProblem> stoppedAt;
+    // The last row when the file ends inside its last number: that field keeps the previous row's
+    // value.
+    std::optional<LineProblem> cutOffLine;
 };
 
 // What a data line holds, read on its own, before the rows around it are known: the work of a
@@ -91,6 +96,7 @@ struct ScannedRow {
     Kind kind = Kind::Blank;
     Damage damage = Damage::None;
     std::uint8_t fieldsRead = 0;  // the row's own leading fields: 2 (date and time) to 47
+    bool cutOff = false;          // the file ended inside the last field, which is left out of those read
     std::uint32_t second = 0;
     std::int32_t hobbs = 0;
     std::int32_t maintenance = 0;
@@ -105,7 +111,8 @@ struct ScannedRow {
 class RowScanner {
 public:
     explicit RowScanner(const UnitChoices& units);
-    ScannedRow Scan(std::string_view line) const;
+    // `ended` tells whether the line had its line end; without one, the file ended inside it.
+    ScannedRow Scan(std::string_view line, bool ended) const;
 
 private:
     UnitChoices units_;
@@ -120,9 +127,9 @@ public:
     // Reading stops at a row that would give a series more than `pointLimit` points.
     explicit EngineLogParser(const UnitChoices& units, std::size_t pointLimit = kMaxPointsPerSeries);
 
-    // Takes one line without its line feed (a trailing carriage return is dropped). Returns false,
-    // and ignores every later line, once reading has stopped.
-    bool AddLine(std::string_view line);
+    // Takes one line without its line feed (a trailing carriage return is dropped); `ended` tells
+    // whether it had one. Returns false, and ignores every later line, once reading has stopped.
+    bool AddLine(std::string_view line, bool ended);
     // Whether the next line is a data line, which may be scanned apart by a RowScanner.
     bool InData() const { return lineNumber_ >= kHeaderLines; }
     // Takes the next line of the file as a RowScanner of the same units scanned it.

@@ -25,13 +25,14 @@ struct Chunk {
     std::string_view Lines() const { return (owned.empty() ? borrowed : std::string_view(owned)).substr(used); }
 };
 
-// Calls `take` with each line of `text` (without its line feed) until it returns false. A last
-// line without a line feed is a line too; an empty text has none.
+// Calls `take` with each line of `text` (without its line feed) and whether it had one, until it
+// returns false. A last line without a line feed is a line too; an empty text has none. Every piece
+// of a log but its last ends with a line feed, so only the log's last line can lack one.
 template <typename Take>
 bool ForEachLine(std::string_view text, Take take) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        if (!take(text.substr(0, end))) return false;
+        if (!take(text.substr(0, end), end != std::string_view::npos)) return false;
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
@@ -151,8 +152,8 @@ private:
                 job = &pending_[next_++];  // stays in place until it is dropped, after it is scanned
             }
             std::vector<ScannedRow> rows;
-            ForEachLine(job->chunk.Lines(), [&](std::string_view line) {
-                rows.push_back(scanner_.Scan(line));
+            ForEachLine(job->chunk.Lines(), [&](std::string_view line, bool ended) {
+                rows.push_back(scanner_.Scan(line, ended));
                 return true;
             });
             {
@@ -189,7 +190,7 @@ LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& unit
     while (first && !parser.InData()) {
         const std::string_view lines = first->Lines();
         const std::size_t end = lines.find('\n');
-        parser.AddLine(lines.substr(0, end));
+        parser.AddLine(lines.substr(0, end), end != std::string_view::npos);
         const std::size_t used = end == std::string_view::npos ? lines.size() : end + 1;
         first->used += used;
         done += static_cast<double>(used);
@@ -205,7 +206,8 @@ LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& unit
     if (options.threads <= 1) {
         for (std::optional<Chunk> chunk = std::move(first); chunk; chunk = source.Next()) {
             const std::string_view lines = chunk->Lines();
-            if (!ForEachLine(lines, [&parser](std::string_view line) { return parser.AddLine(line); })) break;
+            if (!ForEachLine(lines, [&parser](std::string_view line, bool ended) { return parser.AddLine(line, ended); }))
+                break;
             if (!goOn(lines.size())) break;
         }
         return std::move(parser).Finish();
