@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "simulator/master_code.h"
-#include "tests/support/card_folder.h"
+#include "tests/support/file_probes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,9 @@
 #include "tests/support/card_folder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -69,23 +63,6 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
     std::signal(SIGXFSZ, previousHandler_);
-}
-
-bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& read) {
-    std::error_code error;
-    fs::remove(path, error);
-    if (mkfifo(path.c_str(), 0600) != 0) {
-        ADD_FAILURE() << "no FIFO at " << path;
-        return false;
-    }
-    auto reading = std::async(std::launch::async, read);
-    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
-    // A writer that comes and goes ends the reader's wait for one, and its reads then find the end.
-    do {
-        const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) close(writer);
-    } while (reading.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
-    return false;
 }
 
 }  // namespace testsupport

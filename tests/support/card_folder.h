@@ -2,12 +2,11 @@
 // The memory card of a test. The unit names its card files relative to the working folder
 // ("SDCARD\VEXLOR2.EMS"), so a test that uses the card works in a fresh folder of its own with an
 // "SDCARD" folder in it; the previous working folder comes back when the test ends. Also a file size
-// limit that makes writes fail part-way, as a card that fills up does, and a FIFO in a file's place.
+// limit that makes writes fail part-way, as a card that fills up does.
 #include <sys/resource.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,10 +49,5 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int);
 };
-
-// Puts a FIFO that nobody writes to at `path`, in place of any file there, and runs `read`: true when
-// `read` returns within a few seconds. A `read` still waiting on the FIFO then is released by opening
-// the FIFO for writing, so that a reader that waits fails its test instead of stopping the run.
-bool ReturnsBesideAFifo(const std::filesystem::path& path, const std::function<void()>& read);
 
 }  // namespace testsupport

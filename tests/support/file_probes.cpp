@@ -1,11 +1,17 @@
 #include "tests/support/file_probes.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,6 +28,25 @@ extern "C" int fsync(int descriptor) {
 }
 
 namespace testsupport {
+
+namespace fs = std::filesystem;
+
+bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& read) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (mkfifo(path.c_str(), 0600) != 0) {
+        ADD_FAILURE() << "no FIFO at " << path;
+        return false;
+    }
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+    // A writer that comes and goes ends the reader's wait for one, and its reads then find the end.
+    do {
+        const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    } while (reading.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+    return false;
+}
 
 FsyncObserver::FsyncObserver(std::function<void(int)> observe) { FsyncObserverCall = std::move(observe); }
 

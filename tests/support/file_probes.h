@@ -1,9 +1,16 @@
 #pragma once
-// Probes of what a program does to the file system that its results do not show: what it flushes to
-// the disk, and what it may do as an ordinary user when the tests run as root.
+// Probes of what a program does to the file system that its results do not show: whether it waits
+// on a FIFO, what it flushes to the disk, and what it may do as an ordinary user when the tests run
+// as root.
+#include <filesystem>
 #include <functional>
 
 namespace testsupport {
+
+// Puts a FIFO that nobody writes to at `path`, in place of any file there, and runs `read`: true when
+// `read` returns within a few seconds. A `read` still waiting on the FIFO then is released by opening
+// the FIFO for writing, so that a reader that waits fails its test instead of stopping the run.
+bool ReturnsBesideAFifo(const std::filesystem::path& path, const std::function<void()>& read);
 
 // While it lives, every fsync of the test program calls `observe` with the descriptor before it
 // flushes.

@@ -16,6 +16,7 @@
 #include "display/picture.h"
 #include "display/pictures/pictures.h"
 #include "tests/support/card_folder.h"
+#include "tests/support/file_probes.h"
 #include "tests/support/unit_test_support.h"
 
 namespace {
