@@ -9,10 +9,11 @@
 # machine falls on both readers alike, and both are summed up the same way: minimum and median.
 # - A viewer run is one viewer_bench process giving one BM_OpenToFirstPaint measurement: the whole
 #   way from the file to the painted chart, averaged over the iterations the benchmark chooses
-#   (its first, untimed load in the window only sizes the count).
-# - A reader run is one read_csv call in a single Python process that stays up across the runs and
-#   is told when to read, so the import is paid once before the first run and timed in none; one
-#   untimed read before the first run likewise keeps its first-call costs out.
+#   (its first, shorter rounds in the same window only size the count and are not reported).
+# - A reader run is one read of the log (read_csv, or the csv module) in a single Python process
+#   that stays up across the runs and is told when to read, so the import is paid once before the
+#   first run and timed in none; one untimed read before the first run likewise keeps its
+#   first-call costs out.
 set -euo pipefail
 export LC_ALL=C  # decimal points in the timings, as the programs print them
 cd "$(dirname "$0")/../.."
