@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Compares the viewer with a mature CSV reader on the same 24-hour reference log, side by side in
 # one run: pandas.read_csv when a Python with pandas is installed (Debian: python3-pandas), else
-# Python's csv module (its reader is written in C). The viewer's figure is the whole way from the
-# file to the painted chart (BM_OpenToFirstPaint).
+# Python's csv module (its reader is written in C) splitting the fields and converting the numbers.
 #   bench/viewer/compare_csv_reader.sh [BUILD_FOLDER]    (default: build-bench)
 # The folder must hold a Release build with benchmarks, as scripts/bench.sh makes it.
+#
+# The runs alternate, viewer first (viewer, reader, viewer, ...), so a busy spell of the shared
+# machine falls on both readers alike, and both are summed up the same way: minimum and median.
+# - A viewer run is one viewer_bench process giving one BM_OpenToFirstPaint measurement: the whole
+#   way from the file to the painted chart, averaged over the iterations the benchmark chooses
+#   (its first, shorter rounds in the same window only size the count and are not reported).
+# - A reader run is one read of the log (read_csv, or the csv module) in a single Python process
+#   that stays up across the runs and is told when to read, so the import is paid once before the
+#   first run and timed in none; one untimed read before the first run likewise keeps its
+#   first-call costs out.
 set -euo pipefail
+export LC_ALL=C  # decimal points in the timings, as the programs print them
 cd "$(dirname "$0")/../.."
 bench=${1:-build-bench}/bench/viewer/viewer_bench
+runs=9
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,38 +37,27 @@ for candidate in python3 /usr/bin/python3; do
 done
 [[ -n "$python" ]] || { echo "no python3 found" >&2; exit 1; }
 
-"$python" - "$log" >"$work/reader.txt" <<'PYTHON'
-import os, sys, time
+# Says the reader's name, then reads the log once per line on its input and answers with the time.
+cat >"$work/reader.py" <<'PYTHON'
+import sys, time
 
 path = sys.argv[1]
-size = os.path.getsize(path)
-
-def best_of(run, times=5):
-    best = float("inf")
-    for _ in range(times):
-        start = time.perf_counter()
-        rows = run()
-        best = min(best, time.perf_counter() - start)
-    return best, rows
-
 try:
     import pandas
 except ImportError:
     pandas = None
 
 if pandas is not None:
-    # The five header lines are skipped; every row's 47 fields are split and typed.
-    def read_csv():
+    name = f"pandas {pandas.__version__} read_csv"
+
+    def read():
+        # The five header lines are skipped; every row's 47 fields are split and typed.
         return len(pandas.read_csv(path, skiprows=5, header=None))
-    runs = [(f"pandas {pandas.__version__} read_csv", read_csv)]
 else:
     import csv
+    name = "python3 csv.reader, fields split and converted"
 
-    def split_only():
-        with open(path, newline="") as f:
-            return sum(1 for _ in csv.reader(f)) - 5
-
-    def split_and_convert():
+    def read():
         # What the viewer does with each row: two integers and 43 numbers.
         with open(path, newline="") as f:
             reader = csv.reader(f)
@@ -69,23 +69,58 @@ else:
                 [float(v) for v in row[4:47]]
                 rows += 1
         return rows
-    runs = [("csv.reader, fields split", split_only), ("csv.reader, fields split and converted", split_and_convert)]
 
-for name, run in runs:
-    best, rows = best_of(run)
-    print(f"python3 {name}: {best * 1000:.0f} ms, {rows / best / 1000:.0f}k rows/s, "
-          f"{size / best / 1048576:.1f} MiB/s")
-print(f"reader-ms {best * 1000:.1f}")  # the last reader: pandas, or csv with the numbers converted
+read()
+print(name, flush=True)
+for _ in sys.stdin:
+    start = time.perf_counter()
+    read()
+    print(f"{(time.perf_counter() - start) * 1000:.1f}", flush=True)
 PYTHON
-grep -v '^reader-ms ' "$work/reader.txt"
-reader_ms=$(sed -n 's/^reader-ms //p' "$work/reader.txt")
 
-viewer=$("$bench" --benchmark_filter='BM_OpenToFirstPaint$' \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-  grep '_median' | cut -d, -f3)
+viewer_run() {
+  "$bench" --benchmark_filter='BM_OpenToFirstPaint$' --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 == "\"BM_OpenToFirstPaint\"" && $5 == "ms" { print $3; found = 1 }
+             END { exit !found }'
+}
+
+# Minimum and median of the numbers on standard input.
+summary() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.1f %.1f\n", v[1], median
+  }'
+}
+
 "$bench" --benchmark_filter='BM_(Parse|Load)ReferenceLog' --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '^BM_.*_median'
-awk -v viewer="$viewer" -v reader="$reader_ms" 'BEGIN {
-  printf "viewer, file to painted chart (BM_OpenToFirstPaint, median of 5): %.0f ms\n", viewer
-  printf "viewer / reader: %.2f\n", viewer / reader
+
+coproc reader { exec "$python" "$work/reader.py" "$log"; }
+reader_pid=$reader_PID
+reader_output=${reader[0]}
+reader_input=${reader[1]}
+read -r reader_name <&"$reader_output"
+echo "viewer: BM_OpenToFirstPaint, file to painted chart, one viewer_bench process per run"
+echo "reader: $reader_name, one call per run in one Python process, timed after its import" \
+  "and one untimed read"
+viewer_times=()
+reader_times=()
+for ((run = 1; run <= runs; run++)); do
+  viewer_times+=("$(viewer_run)")
+  echo run >&"$reader_input"
+  read -r reader_ms <&"$reader_output"
+  reader_times+=("$reader_ms")
+  printf "run %d: viewer %.1f ms, reader %.1f ms\n" "$run" "${viewer_times[-1]}" "$reader_ms"
+done
+exec {reader_input}>&-
+wait "$reader_pid"
+
+read -r viewer_min viewer_median < <(printf '%s\n' "${viewer_times[@]}" | summary)
+read -r reader_min reader_median < <(printf '%s\n' "${reader_times[@]}" | summary)
+awk -v vmin="$viewer_min" -v vmed="$viewer_median" -v rmin="$reader_min" -v rmed="$reader_median" \
+    -v name="$reader_name" -v runs="$runs" 'BEGIN {
+  printf "viewer over %d runs: minimum %.1f ms, median %.1f ms\n", runs, vmin, vmed
+  printf "%s over %d runs: minimum %.1f ms, median %.1f ms\n", name, runs, rmin, rmed
+  printf "ratio of medians: %.2f\n", vmed / rmed
+  printf "ratio of minimums: %.2f\n", vmin / rmin
 }'
