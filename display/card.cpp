@@ -1,9 +1,11 @@
 #include "display/card.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +16,23 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr char CardFolderName[] = "SDCARD";
+
+// Whether what is open at `descriptor`, reached by `path`, lies on the card once every link is
+// resolved: the resolved path must name the very file that was opened (so a link changed since the
+// open cannot lead elsewhere) and lie inside the card folder as that resolves now.
+bool OpenedOnCard(int descriptor, const char* path) {
+    std::error_code error;
+    const fs::path card = fs::canonical(CardFolderName, error);
+    if (error) return false;
+    const fs::path resolved = fs::canonical(path, error);
+    if (error) return false;
+    struct stat opened {}, named {};
+    if (fstat(descriptor, &opened) != 0 || stat(resolved.c_str(), &named) != 0) return false;
+    if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) return false;
+    return std::mismatch(card.begin(), card.end(), resolved.begin(), resolved.end()).first == card.end();
+}
 
 // The file a save replaces: `path` itself or, for a symbolic link, the file the link finally names,
 // so that the link stays a link and its target gets the new contents. A chain longer than the
@@ -89,10 +108,29 @@ std::FILE* OpenRegularFile(const char* path, Links links) {
     std::FILE* file = nullptr;
     // What was opened, not what the path names now: it may have been replaced in between.
     if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
+        (links == Links::Follow || OpenedOnCard(descriptor, path)) &&
         fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0)
         file = fdopen(descriptor, "rb");
     if (file == nullptr) close(descriptor);
     return file;
+}
+
+bool ListCardFolder(const char* path, const std::function<void(std::string_view name, bool regularFile)>& visit) {
+    const int descriptor = open(path, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    DIR* folder = OpenedOnCard(descriptor, path) ? fdopendir(descriptor) : nullptr;
+    if (folder == nullptr) {
+        close(descriptor);
+        return false;
+    }
+    while (const dirent* entry = readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat info {};
+        visit(name, fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode));
+    }
+    closedir(folder);
+    return true;
 }
 
 bool ReplaceFileContents(const char* path, const std::uint8_t* bytes, std::size_t size) {
