@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -48,8 +52,9 @@ fs::path FileBehindLinks(fs::path path) {
     return path;
 }
 
-// Creates a new file in `folder` under a name nobody uses (".vexlor-<16 hex digits>.tmp"): short
-// whatever the target's name, and the exclusive mode never opens a file that already exists.
+// Creates a new file in `folder` under a name nobody uses (".vexlor-<16 hex digits>.tmp"), for the
+// owner alone: short whatever the target's name, and the exclusive mode never opens a file that
+// already exists.
 int CreateTemporaryIn(const fs::path& folder, fs::path& temporary) {
     static std::uint64_t sequence = 0;
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -58,10 +63,29 @@ int CreateTemporaryIn(const fs::path& folder, fs::path& temporary) {
         char name[32];
         std::snprintf(name, sizeof name, ".vexlor-%016llx.tmp", static_cast<unsigned long long>(names()));
         temporary = folder / name;
-        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (file >= 0 || errno != EEXIST) return file;
     }
     return -1;
+}
+
+// The process's file mode creation mask. Linux shows it in /proc/self/status; the round trip through
+// umask() instead sets another mask for a moment, which files other threads create then would get.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view Label = "Umask:";
+        if (!line.starts_with(Label)) continue;
+        const std::size_t digits = line.find_first_not_of(" \t", Label.size());
+        unsigned mask = 0;
+        if (digits != std::string::npos &&
+            std::from_chars(line.data() + digits, line.data() + line.size(), mask, 8).ec == std::errc{})
+            return static_cast<mode_t>(mask & 0777);
+        break;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
 }
 
 bool WriteAll(int file, const std::uint8_t* bytes, std::size_t size) {
@@ -146,9 +170,10 @@ bool ReplaceFileContents(const char* path, const std::uint8_t* bytes, std::size_
     fs::path temporary;
     const int file = CreateTemporaryIn(folder, temporary);
     if (file < 0) return false;  // nothing created, nothing to remove
-    bool saved = WriteAll(file, bytes, size);
-    if (saved && replacing) saved = fchmod(file, old.st_mode & 07777) == 0;
-    saved = saved && fsync(file) == 0;
+    bool saved = WriteAll(file, bytes, size) && fsync(file) == 0;
+    // Only now, before the rename, the mode the file keeps: the old file's, or a new file's default.
+    const mode_t mode = replacing ? old.st_mode & 07777 : 0666 & ~CurrentUmask();
+    saved = saved && fchmod(file, mode) == 0;
     saved = close(file) == 0 && saved;
     saved = saved && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!saved) {

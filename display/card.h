@@ -38,8 +38,10 @@ bool ListCardFolder(const char* path, const std::function<void(std::string_view 
 // Replaces the file at `path` with `size` bytes. The bytes go into a new temporary file in the
 // target's folder, under a short name of its own, which is flushed to the disk and only then renamed
 // over the target; the folder is flushed after the rename, so a power cut leaves the old file or the
-// new one. A symbolic link is written through to the file it finally names, and a replaced file
-// keeps its permissions. The save is refused, touching nothing, when that file exists but is not a
-// regular file (a folder, a FIFO or device, a link loop) or the user may not write it (the
-// protection a plain write would meet). Returns false on any failure; no temporary file is left.
+// new one. A symbolic link is written through to the file it finally names. The temporary is the
+// owner's alone until its contents are written and flushed; only then, before the rename, does it
+// take the replaced file's permissions or, for a new file, what the umask leaves of 0666. The save
+// is refused, touching nothing, when that file exists but is not a regular file (a folder, a FIFO or
+// device, a link loop) or the user may not write it (the protection a plain write would meet).
+// Returns false on any failure; no temporary file is left.
 bool ReplaceFileContents(const char* path, const std::uint8_t* bytes, std::size_t size);
