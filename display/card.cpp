@@ -139,7 +139,8 @@ std::FILE* OpenRegularFile(const char* path, Links links) {
     return file;
 }
 
-bool ListCardFolder(const char* path, const std::function<void(std::string_view name, bool regularFile)>& visit) {
+bool ListCardFolder(const char* path,
+                    const std::function<void(std::string_view name, bool regularFile)>& visit) {
     const int descriptor = open(path, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return false;
     DIR* folder = OpenedOnCard(descriptor, path) ? fdopendir(descriptor) : nullptr;

@@ -138,7 +138,8 @@ void OpenInfoFileList() {
     }
     std::uint32_t entries = 0;
     std::uint32_t names = 0;
-    const bool opened = ListCardFolder(MakeCardPath(FolderOfList()).text, [&](std::string_view name, bool regularFile) {
+    const CardPath folder = MakeCardPath(FolderOfList());
+    const bool opened = ListCardFolder(folder.text, [&](std::string_view name, bool regularFile) {
         ++entries;
         if (regularFile && ListableName(name, EndingOfList())) ++names;
     });
@@ -158,7 +159,8 @@ void LoadInfoFileWindow(std::uint16_t position) {
     if (position >= InfoFileCount) return;
     // The whole folder: the window is a part of the list in name order.
     std::vector<std::string> names;
-    const bool opened = ListCardFolder(MakeCardPath(FolderOfList()).text, [&](std::string_view name, bool regularFile) {
+    const CardPath folder = MakeCardPath(FolderOfList());
+    const bool opened = ListCardFolder(folder.text, [&](std::string_view name, bool regularFile) {
         if (regularFile && ListableName(name, EndingOfList())) names.emplace_back(name);
     });
     if (!opened) return;

@@ -59,7 +59,8 @@ FsyncRecorder::FsyncRecorder()
           fstat(descriptor, &status);
           std::error_code error;
           const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
-          flushes_.push_back({path, S_ISDIR(status.st_mode), static_cast<mode_t>(status.st_mode & 07777), status.st_size});
+          const auto permissions = static_cast<mode_t>(status.st_mode & 07777);
+          flushes_.push_back({path, S_ISDIR(status.st_mode), permissions, status.st_size});
       }) {}
 
 int RunAsOrdinaryUser(const std::function<int()>& work) {

@@ -529,7 +529,8 @@ TEST_F(RememberedFileTest, AFolderLinkedOffTheCardIsNeitherListedNorLoaded) {
         unit.Press(keys::Push);
         EXPECT_EQ(InfoViewerMode, c.viewerMode);
         EXPECT_EQ(ChecklistLineCount, 1) << "the checklist before stays";
-        EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0), std::ptrdiff_t{FrameBufferSize})
+        EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0),
+                  std::ptrdiff_t{FrameBufferSize})
             << "the background is cleared, nothing drawn into it";
 
         OpenList(c.folderMode);

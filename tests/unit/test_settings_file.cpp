@@ -376,8 +376,10 @@ TEST_F(SettingsFileTest, TheNewContentsAreTheOwnersAloneUntilTheFileTakesItsFina
         mode_t final;
     };
     const Case cases[] = {
-        {"a new file, umask 022", 022, 0, 0644},         {"a new file, umask 077", 077, 0, 0600},
-        {"a 0600 file, umask 022", 022, 0600, 0600},     {"a 0644 file, umask 077", 077, 0644, 0644},
+        {"a new file, umask 022", 022, 0, 0644},
+        {"a new file, umask 077", 077, 0, 0600},
+        {"a 0600 file, umask 022", 022, 0600, 0600},
+        {"a 0644 file, umask 077", 077, 0644, 0644},
         {"a 0640 file, umask 022", 022, 0640, 0640},
     };
     struct UmaskRestore {
@@ -397,6 +399,7 @@ TEST_F(SettingsFileTest, TheNewContentsAreTheOwnersAloneUntilTheFileTakesItsFina
         const auto& flushes = recorder.Flushes();
         const auto temporary = std::find_if(flushes.begin(), flushes.end(), [](const auto& f) { return !f.folder; });
         ASSERT_NE(temporary, flushes.end());
+        EXPECT_NE(temporary->path.filename(), file.filename()) << "the temporary, before the rename";
         EXPECT_EQ(temporary->size, static_cast<off_t>(SettingsFileSize)) << "the contents are there";
         EXPECT_EQ(temporary->permissions, 0600u);
         struct stat saved {};
