@@ -119,13 +119,16 @@ void ParseNmeaRmc() {
     else
         ClearGpsFix();
 
-    const double latitude = FieldNumber(field[3]);
-    GpsData.Latitude = NmeaToDegrees(field[4].starts_with('S') ? -latitude : latitude);
-    const double longitude = FieldNumber(field[5]);
-    GpsData.Longitude = NmeaToDegrees(field[6].starts_with('W') ? -longitude : longitude);
-    // An RMC without a position leaves 0, 0 behind: nothing may be computed from it until the next
-    // position arrives.
-    GpsPositionFixed = GpsFixValid == 1 && !field[3].empty() && !field[5].empty() ? 1 : 0;
+    // Without a whole position (a number or its hemisphere missing) the last known one stays, and with
+    // it whether it was delivered since the fix began; reading the empty fields would give 0, 0.
+    const bool hasPosition = !field[3].empty() && !field[4].empty() && !field[5].empty() && !field[6].empty();
+    if (hasPosition) {
+        const double latitude = FieldNumber(field[3]);
+        GpsData.Latitude = NmeaToDegrees(field[4].starts_with('S') ? -latitude : latitude);
+        const double longitude = FieldNumber(field[5]);
+        GpsData.Longitude = NmeaToDegrees(field[6].starts_with('W') ? -longitude : longitude);
+        GpsPositionFixed = GpsFixValid;
+    }
 
     const TGpsSettings& gps = SettingsRecord.GpsSettings;
     const double knots = FieldNumber(field[7]);

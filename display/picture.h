@@ -7,9 +7,9 @@
 #include "display/card.h"
 
 // Decodes the picture file at `path` into BackgroundBuffer with its corner at (x, y). A missing
-// file, anything but a regular file (with Links::Refuse also a symbolic link), a short header or a
-// size outside 1..480 x 1..272 leaves the buffer untouched; a truncated file stops where its data
-// ends.
+// file, anything but a regular file (with Links::Refuse also a link or a file off the card), a short
+// header or a size outside 1..480 x 1..272 leaves the buffer untouched; a truncated file stops where
+// its data ends.
 void LoadBackgroundImage(std::uint16_t x, std::uint16_t y, const char* path, Links links = Links::Follow);
 
 // Writes one pixel of BackgroundBuffer when x < 480 and y < 272.

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "display/card.h"
@@ -28,8 +26,6 @@ std::uint16_t InfoListPosition = 0;
 char InfoFileNames[InfoListSlots][InfoNameLength + 1] = {};
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr char PictureFolder[] = "SDCARD\\INFOPAGE\\";
 constexpr char ChecklistFolder[] = "SDCARD\\CHECKLST\\";
@@ -66,23 +62,6 @@ bool ListOrder(const std::string& a, const std::string& b) {
     }
     return static_cast<unsigned char>(ToUpperAscii(*differs.first)) <
            static_cast<unsigned char>(ToUpperAscii(*differs.second));
-}
-
-// Calls visit(name, regularFile) for every entry of a card folder, in the folder's own order ("."
-// and ".." are not entries); a symbolic link is not a regular file, even when it names one. False
-// when the folder cannot be opened.
-template <typename Visit>
-bool WalkCardFolder(const char* cardFolder, Visit visit) {
-    std::error_code error;
-    fs::directory_iterator entry(MakeCardPath(cardFolder).text, error);
-    if (error) return false;
-    while (entry != fs::directory_iterator{}) {
-        std::error_code typeError;
-        visit(entry->path().filename().string(), fs::is_regular_file(entry->symlink_status(typeError)));
-        entry.increment(error);
-        if (error) break;
-    }
-    return true;
 }
 
 // A checklist file is read in pieces of this size, as far as its lines need.
@@ -159,7 +138,8 @@ void OpenInfoFileList() {
     }
     std::uint32_t entries = 0;
     std::uint32_t names = 0;
-    const bool opened = WalkCardFolder(FolderOfList(), [&](const std::string& name, bool regularFile) {
+    const CardPath folder = MakeCardPath(FolderOfList());
+    const bool opened = ListCardFolder(folder.text, [&](std::string_view name, bool regularFile) {
         ++entries;
         if (regularFile && ListableName(name, EndingOfList())) ++names;
     });
@@ -179,8 +159,9 @@ void LoadInfoFileWindow(std::uint16_t position) {
     if (position >= InfoFileCount) return;
     // The whole folder: the window is a part of the list in name order.
     std::vector<std::string> names;
-    const bool opened = WalkCardFolder(FolderOfList(), [&](const std::string& name, bool regularFile) {
-        if (regularFile && ListableName(name, EndingOfList())) names.push_back(name);
+    const CardPath folder = MakeCardPath(FolderOfList());
+    const bool opened = ListCardFolder(folder.text, [&](std::string_view name, bool regularFile) {
+        if (regularFile && ListableName(name, EndingOfList())) names.emplace_back(name);
     });
     if (!opened) return;
     std::sort(names.begin(), names.end(), ListOrder);
@@ -268,8 +249,10 @@ void ShowRememberedInfoFile() {
         !ListableName(path.substr(folder.size()), mode == InfoViewerPicture ? PictureEnding : ChecklistEnding))
         return;
     const CardPath file = MakeCardPath(remembered.data());
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(file.text, error))) return;
+    // Only a file that a push would take now.
+    std::FILE* held = OpenRegularFile(file.text, Links::Refuse);
+    if (held == nullptr) return;
+    std::fclose(held);
 
     ClearBackground();
     if (mode == InfoViewerPicture) {

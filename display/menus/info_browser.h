@@ -5,10 +5,11 @@
 // loads that picture into BackgroundBuffer or that checklist into the checklist store, remembers the
 // choice in the settings and closes the list. The start-up shows the remembered file again.
 //
-// A list holds the folder's regular files (not symbolic links, which may lead off the card) whose
-// names end as the folder's files do (in any case), fit a slot whole and name a file of that folder
-// only, in name order. Longer names are left out rather than cut, which would name another file. A
-// push and the start-up load only such a file, never through a link.
+// A list holds the folder's regular files (not symbolic links) whose names end as the folder's files
+// do (in any case), fit a slot whole and name a file of that folder only, in name order; a folder
+// that is a link leading off the card lists nothing. Longer names are left out rather than cut,
+// which would name another file. A push and the start-up load only such a file, never through a
+// link that leads off the card.
 #include <cstddef>
 #include <cstdint>
 
@@ -44,8 +45,8 @@ void NoFilesScreen();
 // longer than the 60 characters kept of each.
 constexpr std::size_t ChecklistMaxFileBytes = 1024 * 1024;
 // Reads the checklist file at `path` (a path of the host) into the checklist store. A file that
-// cannot be opened, is no regular file or is a symbolic link leaves the store as it was and gives
-// false.
+// cannot be opened, is no regular file, is a symbolic link or lies off the card leaves the store as
+// it was and gives false.
 bool LoadChecklistText(const char* path);
 // The checklist store from the bytes of a checklist file: one line per line-feed-ended line, carriage
 // returns ignored, characters after the 60th of a line dropped, at most 30 lines; a last line

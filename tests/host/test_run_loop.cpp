@@ -1,5 +1,6 @@
 // The run loop's start-up, start screens, stop and restart, driven headlessly.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -488,8 +489,8 @@ TEST_F(RunLoopTest, TheVariationAfterAFixIsTakenAtTheFirstDecodedPosition) {
     EXPECT_TRUE(replayUntilRefresh());
 }
 
-// A receiver that keeps its fix but sends one RMC without a position (its fields empty) leaves no
-// position for the model: the variation stays the one taken near Munich instead of 0 N 0 E's.
+// A receiver that keeps its fix but sends one RMC without a position (its fields empty) gives the
+// model no new position: the variation stays the one taken near Munich instead of 0 N 0 E's.
 TEST_F(RunLoopTest, AnRmcWithoutAPositionLeavesTheVariationWhereItWas) {
     StartRunning();
     GpsData = {};
@@ -513,6 +514,59 @@ TEST_F(RunLoopTest, AnRmcWithoutAPositionLeavesTheVariationWhereItWas) {
 
     decodeRmcAndRefresh("GPRMC,120200,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
     EXPECT_DOUBLE_EQ(MagneticVariation, munich);
+}
+
+// After a fix near Munich one RMC comes without a position (status A, its fields empty): the GPS page
+// keeps the last known position and its sun times, and the next variation refresh is taken there,
+// not at 0° N 0° E.
+TEST_F(RunLoopTest, AnRmcWithoutAPositionKeepsTheLastKnownPositionOnThePageAndForTheVariation) {
+    StartRunning();
+    GpsData = {};
+    host.now = 1748736000;  // 2025-06-01
+    MagneticVariation = 0;
+    CurrentScreen = RunTimeScreen;
+    RunTimePage = PageGps;
+    DrawStringRecorder texts;
+    // The frame that decodes a sentence draws its screen before it: the next frame shows the sentence.
+    const auto decodeAndShow = [&](NmeaMailbox& mailbox, std::atomic<std::uint8_t>& ready, const char* body) {
+        std::snprintf(mailbox, sizeof mailbox, "%s", body);
+        ready = 1;
+        MagvarCounter = 601;
+        loop.Step();
+        texts.Clear();
+        loop.Step();
+    };
+    const auto shown = [&](const std::string& label) -> std::string {
+        const DrawnText* row = texts.Find(label);
+        if (row == nullptr) return "<no label " + label + ">";
+        for (const DrawnText& t : texts.Calls())
+            if (t.y == row->y && t.x > row->x) return t.text;
+        return "<no value>";
+    };
+
+    decodeAndShow(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    decodeAndShow(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    const double munich = MagneticVariation;
+    EXPECT_GT(munich, 3.5);
+    const std::string munichSunTimes = shown("SUNRISE/SUNSET:");
+    EXPECT_EQ(shown("LATITUDE:"), "N48.11730\xB0");
+
+    MagneticVariation = 0;
+    decodeAndShow(RmcSentence, RmcReady, "GPRMC,120100,A,,,,,022.4,084.4,010625,,");
+    EXPECT_EQ(MagvarCounter, 0) << "refreshed";
+    EXPECT_DOUBLE_EQ(MagneticVariation, munich);
+    EXPECT_EQ(shown("STATUS:"), "3D FIX");
+    EXPECT_EQ(shown("LATITUDE:"), "N48.11730\xB0");
+    EXPECT_EQ(shown("LONGITUDE:"), "E011.51667\xB0");
+    EXPECT_EQ(shown("SUNRISE/SUNSET:"), munichSunTimes);
+
+    std::memset(RmcSentence, 0, sizeof RmcSentence);
+    std::memset(GsaSentence, 0, sizeof GsaSentence);
+    GpsData = {};
+    ClearGpsFix();
+    MagneticVariation = 0;
+    RunTimePage = PageMain;
+    CurrentScreen = nullptr;
 }
 
 // ---- Channel processing in the loop ----

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <future>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& read)
 FsyncObserver::FsyncObserver(std::function<void(int)> observe) { FsyncObserverCall = std::move(observe); }
 
 FsyncObserver::~FsyncObserver() { FsyncObserverCall = nullptr; }
+
+FsyncRecorder::FsyncRecorder()
+    : observer_([this](int descriptor) {
+          struct stat status {};
+          fstat(descriptor, &status);
+          std::error_code error;
+          const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+          const auto permissions = static_cast<mode_t>(status.st_mode & 07777);
+          flushes_.push_back({path, S_ISDIR(status.st_mode), permissions, status.st_size});
+      }) {}
 
 int RunAsOrdinaryUser(const std::function<int()>& work) {
     const pid_t child = fork();

@@ -2,8 +2,11 @@
 // Probes of what a program does to the file system that its results do not show: whether it waits
 // on a FIFO, what it flushes to the disk, and what it may do as an ordinary user when the tests run
 // as root.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace testsupport {
 
@@ -20,6 +23,25 @@ public:
     ~FsyncObserver();
     FsyncObserver(const FsyncObserver&) = delete;
     FsyncObserver& operator=(const FsyncObserver&) = delete;
+};
+
+// While it lives, records what each fsync of the test program flushes, as it is just before the
+// flush: the path the descriptor names, whether it is a folder, its permission bits and its size.
+class FsyncRecorder {
+public:
+    struct Flush {
+        std::filesystem::path path;
+        bool folder;
+        mode_t permissions;
+        off_t size;
+    };
+
+    FsyncRecorder();
+    const std::vector<Flush>& Flushes() const { return flushes_; }
+
+private:
+    std::vector<Flush> flushes_;
+    FsyncObserver observer_;
 };
 
 // Runs `work` in a child process as an ordinary user ("nobody" when the tests run as root, else the

@@ -1,7 +1,10 @@
 // The GPS page: position and course texts in each format (rounded before they are split), the rows
 // of the information block, sun times in every time zone, the variation, the sky plot's places, the
 // signal chart and the lost-data cross.
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <regex>
 #include <string>
@@ -12,6 +15,7 @@
 #include "display/draw.h"
 #include "display/magnetic_model.h"
 #include "display/nmea.h"
+#include "display/nmea_mailbox.h"
 #include "display/screens/gps_page.h"
 #include "display/settings.h"
 #include "display/text.h"
@@ -189,6 +193,41 @@ TEST_F(GpsPageTest, SunTimesFollowTheTimeZoneAndNeverLeaveTheDay) {
     DrawStringRecorder texts;
     DrawGpsInfo();
     EXPECT_EQ(ValueOf(texts, "SUNRISE/SUNSET:"), "--:--/--:--");
+}
+
+// A receiver near Munich with a 3D fix sends one RMC without a position (status A, its fields empty):
+// the page stays on the last known position and its sun times instead of showing 0° N 0° E's.
+TEST_F(GpsPageTest, AnRmcWithoutAPositionLeavesThePageOnTheLastKnownPosition) {
+    ClearGpsFix();
+    PcClock = {0, 0, 12, 1, 6, 2025};
+    const auto decode = [](NmeaMailbox& mailbox, std::atomic<std::uint8_t>& ready, const char* body) {
+        std::snprintf(mailbox, sizeof mailbox, "%s", body);
+        ready = 1;
+        DecodeNmeaMailboxes();
+    };
+    const auto drawn = [this](DrawStringRecorder& texts, const char* label) {
+        texts.Clear();
+        DrawGpsInfo();
+        return ValueOf(texts, label);
+    };
+    decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    decode(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    DrawStringRecorder texts;
+    const std::string munichSunTimes = drawn(texts, "SUNRISE/SUNSET:");
+    ASSERT_NE(munichSunTimes.find(':'), std::string::npos);
+    ASSERT_EQ(munichSunTimes.find('-'), std::string::npos) << munichSunTimes;
+
+    decode(RmcSentence, RmcReady, "GPRMC,120100,A,,,,,022.4,084.4,010625,,");
+    EXPECT_EQ(drawn(texts, "STATUS:"), "3D FIX");
+    EXPECT_EQ(ValueOf(texts, "LATITUDE:"), "N48.11730\xB0");
+    EXPECT_EQ(ValueOf(texts, "LONGITUDE:"), "E011.51667\xB0");
+    EXPECT_EQ(ValueOf(texts, "SUNRISE/SUNSET:"), munichSunTimes);
+    EXPECT_EQ(ValueOf(texts, "SOG:"), "26 mph");
+
+    std::memset(RmcSentence, 0, sizeof RmcSentence);
+    std::memset(GsaSentence, 0, sizeof GsaSentence);
+    ClearGpsFix();
+    PcClock = {};
 }
 
 TEST_F(GpsPageTest, VariationAutomaticWithAFixElseManual) {

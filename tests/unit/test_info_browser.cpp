@@ -497,6 +497,107 @@ TEST_F(RememberedFileTest, ALinkToAFileOutsideTheCardIsNeitherListedNorLoadedAga
     }
 }
 
+// A folder of the card made a link to a folder off the card is not the card's: its list shows "NO
+// FILES", and neither a push on a name listed before the folder became the link nor the start-up
+// loads a file through it.
+TEST_F(RememberedFileTest, AFolderLinkedOffTheCardIsNeitherListedNorLoaded) {
+    namespace fs = std::filesystem;
+    const std::string checklist = Checklist(4);
+    const struct {
+        const char* folder;
+        std::uint8_t folderMode;
+        std::uint8_t viewerMode;
+        const char* name;
+        Bytes content;
+    } cases[] = {
+        {"CHECKLST", InfoFolderChecklists, 2, "A.ECL", Bytes(checklist.begin(), checklist.end())},
+        {"INFOPAGE", InfoFolderPictures, 1, "A.RLP", SmallPicture},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string onCard = std::string(c.folder) + "/" + c.name;
+        card.Write(onCard, c.content);
+        card.Write(std::string("../ELSEWHERE/") + c.name, c.content);  // the working folder, beside the card
+        OpenList(c.folderMode);
+        ASSERT_EQ(Slots()[0], c.name);
+
+        fs::remove_all(card.Card(c.folder));
+        fs::create_symlink(fs::current_path() / "ELSEWHERE", card.Card(c.folder));
+        const std::string kept = "KEPT\n";
+        StoreChecklistText(reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size());
+        std::memset(BackgroundBuffer, 33, FrameBufferSize);
+        unit.Press(keys::Push);
+        EXPECT_EQ(InfoViewerMode, c.viewerMode);
+        EXPECT_EQ(ChecklistLineCount, 1) << "the checklist before stays";
+        EXPECT_EQ(std::count(BackgroundBuffer, BackgroundBuffer + FrameBufferSize, 0),
+                  std::ptrdiff_t{FrameBufferSize})
+            << "the background is cleared, nothing drawn into it";
+
+        OpenList(c.folderMode);
+        EXPECT_EQ(CurrentScreen, NoFilesScreen);
+        EXPECT_EQ(InfoFileCount, 0);
+        unit.Press(keys::Push);
+
+        const std::string remembered = std::string("SDCARD\\") + c.folder + "\\" + c.name;
+        OnRemembering(c.viewerMode, remembered.c_str());
+        EXPECT_EQ(InfoViewerMode, 0);
+        EXPECT_TRUE(ShowsDefault());
+    }
+    ResetUnitState();
+    InfoViewerMode = InfoViewerNothing;
+}
+
+// The card folder may itself be a link (or a mount) anywhere, and a folder of the card may be a link
+// to another folder on the card: what lies on the card once the links are resolved is listed and
+// loaded.
+TEST_F(RememberedFileTest, LinksThatStayOnTheCardAreFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path cardFolder = fs::current_path() / "SDCARD";
+    const fs::path elsewhere = fs::current_path() / "ELSEWHERE";
+    const struct {
+        const char* what;
+        std::function<void()> link;
+    } cases[] = {
+        {"the card folder a link to a folder elsewhere",
+         [&] {
+             fs::rename(cardFolder, elsewhere);
+             fs::create_symlink("ELSEWHERE", cardFolder);
+         }},
+        {"its folders links to others on the card",
+         [&] {
+             fs::rename(card.Card("CHECKLST"), card.Card("LISTS"));
+             fs::create_symlink("LISTS", card.Card("CHECKLST"));
+             fs::rename(card.Card("INFOPAGE"), card.Card("PICTURES"));
+             fs::create_symlink(cardFolder / "PICTURES", card.Card("INFOPAGE"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(cardFolder);
+        fs::remove_all(elsewhere);
+        card.Write("CHECKLST/A.ECL", Checklist(3));
+        card.Write("INFOPAGE/A.RLP", SmallPicture);
+        c.link();
+
+        OpenList(InfoFolderChecklists);
+        ASSERT_EQ(Slots()[0], "A.ECL");
+        unit.Press(keys::Push);
+        EXPECT_EQ(ChecklistLineCount, 3);
+        OpenList(InfoFolderPictures);
+        ASSERT_EQ(Slots()[0], "A.RLP");
+        unit.Press(keys::Push);
+        EXPECT_EQ(BackgroundBuffer[0], ColourWhite);
+
+        OnRemembering(2, "SDCARD\\CHECKLST\\A.ECL");
+        EXPECT_EQ(InfoViewerMode, 2);
+        OnRemembering(1, "SDCARD\\INFOPAGE\\A.RLP");
+        EXPECT_EQ(InfoViewerMode, 1);
+        EXPECT_EQ(PixelAt(0, 0), ColourWhite);
+    }
+    ResetUnitState();
+    InfoViewerMode = InfoViewerNothing;
+}
+
 TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
     const struct {
         const char* what;

@@ -241,10 +241,11 @@ TEST_F(NmeaDecoderTest, APositionCountsForTheFixOnlyOnceRmcHasDecodedOne) {
         {"GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", true, 1, 1},  // the fix goes on
         {"GPGSA,A,1,,,,,,,,,,,,,,,", true, 0, 0},                     // lost
         {"GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", true, 1, 0},  // a new fix waits for RMC again
+        {"GPRMC,123519,A,,,,,022.4,084.4,230394,,", false, 1, 0},  // the position kept from before it is none
         {ExampleRmc.c_str(), false, 1, 1},
-        {"GPRMC,123520,A,,,,,022.4,084.4,230394,,", false, 1, 0},  // a valid RMC that drops the position
+        {"GPRMC,123520,A,,,,,022.4,084.4,230394,,", false, 1, 1},  // a valid RMC that keeps the position
         {ExampleRmc.c_str(), false, 1, 1},
-        {"GPRMC,123521,A,4807.038,N,,,022.4,084.4,230394,,", false, 1, 0},  // half a position is none
+        {"GPRMC,123521,A,4807.038,N,,,022.4,084.4,230394,,", false, 1, 1},  // half a position keeps it too
         {ExampleRmc.c_str(), false, 1, 1},
         {"GPRMC,123520,V,4807.038,N,01131.000,E,022.4,084.4,230394,,", false, 0, 0},
     };
@@ -259,6 +260,43 @@ TEST_F(NmeaDecoderTest, APositionCountsForTheFixOnlyOnceRmcHasDecodedOne) {
         EXPECT_EQ(GpsFixValid, step.fix) << step.body;
         EXPECT_EQ(GpsPositionFixed, step.position) << step.body;
     }
+}
+
+// An RMC that lacks a part of the position (a number or its hemisphere), whatever its status, leaves
+// the last known position as it was instead of making it 0; a complete one replaces it. Status, speed
+// and track are decoded as in any RMC.
+TEST_F(NmeaDecoderTest, AnRmcWithoutACompletePositionKeepsTheLastOne) {
+    struct Case {
+        const char* body;
+        double latitude, longitude;
+        std::uint8_t fix, position;
+    };
+    constexpr double MunichLatitude = 48.1173, MunichLongitude = 11.516666667;
+    const Case cases[] = {
+        {"GPRMC,120100,A,,,,,010.0,200.0,010625,,", MunichLatitude, MunichLongitude, 1, 1},
+        {"GPRMC,120100,V,,,,,010.0,200.0,010625,,", MunichLatitude, MunichLongitude, 0, 0},
+        {"GPRMC,120100,A,3854.5087,S,,,010.0,200.0,010625,,", MunichLatitude, MunichLongitude, 1, 1},
+        {"GPRMC,120100,A,,,07726.4523,W,010.0,200.0,010625,,", MunichLatitude, MunichLongitude, 1, 1},
+        {"GPRMC,120100,A,3854.5087,,07726.4523,W,010.0,200.0,010625,,", MunichLatitude, MunichLongitude, 1, 1},
+        {"GPRMC,120100,V,3854.5087,S,07726.4523,,010.0,200.0,010625,,", MunichLatitude, MunichLongitude, 0, 0},
+        {"GPRMC,120100,A,3854.5087,S,07726.4523,W,010.0,200.0,010625,,", -38.908478, -77.440872, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        ClearGpsFix();
+        Put(RmcSentence, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+        ParseNmeaRmc();
+        Put(RmcSentence, c.body);
+        ParseNmeaRmc();
+        EXPECT_NEAR(GpsData.Latitude, c.latitude, 1e-6);
+        EXPECT_NEAR(GpsData.Longitude, c.longitude, 1e-6);
+        EXPECT_EQ(GpsFixValid, c.fix);
+        EXPECT_EQ(GpsPositionFixed, c.position);
+        EXPECT_EQ(GpsData.GroundSpeed, 12);  // 10 kn = 11.5 mph
+        EXPECT_EQ(GpsData.TrackTrue, 200);
+    }
+    ClearGpsFix();
+    Put(RmcSentence, "");
 }
 
 TEST_F(NmeaDecoderTest, RmcSpeedInTheChosenUnits) {

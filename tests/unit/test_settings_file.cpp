@@ -365,6 +365,49 @@ TEST_F(SettingsFileTest, TheTemporaryIsFlushedBeforeTheRenameAndTheFolderAfterIt
     EXPECT_EQ(ReadAll(file), updated);
 }
 
+// The settings hold the Hobbs code. While the new contents are written and flushed the temporary is
+// the owner's alone; the file then has the replaced one's permissions, or the umask's default when
+// it is new.
+TEST_F(SettingsFileTest, TheNewContentsAreTheOwnersAloneUntilTheFileTakesItsFinalMode) {
+    struct Case {
+        const char* what;
+        mode_t umask;
+        mode_t old;  // 0: no file yet
+        mode_t final;
+    };
+    const Case cases[] = {
+        {"a new file, umask 022", 022, 0, 0644},
+        {"a new file, umask 077", 077, 0, 0600},
+        {"a 0600 file, umask 022", 022, 0600, 0600},
+        {"a 0644 file, umask 077", 077, 0644, 0644},
+        {"a 0640 file, umask 022", 022, 0640, 0640},
+    };
+    struct UmaskRestore {
+        mode_t previous = umask(022);
+        ~UmaskRestore() { umask(previous); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        if (c.old != 0) {
+            WriteAll(file, {'o', 'l', 'd'});
+            ASSERT_EQ(chmod(file.c_str(), c.old), 0);
+        }
+        umask(c.umask);
+        testsupport::FsyncRecorder recorder;
+        ASSERT_TRUE(Save());
+        const auto& flushes = recorder.Flushes();
+        const auto temporary = std::find_if(flushes.begin(), flushes.end(), [](const auto& f) { return !f.folder; });
+        ASSERT_NE(temporary, flushes.end());
+        EXPECT_NE(temporary->path.filename(), file.filename()) << "the temporary, before the rename";
+        EXPECT_EQ(temporary->size, static_cast<off_t>(SettingsFileSize)) << "the contents are there";
+        EXPECT_EQ(temporary->permissions, 0600u);
+        struct stat saved {};
+        ASSERT_EQ(stat(file.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, c.final);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SettingsFile, FailedWriteTest,
     ::testing::Values(
