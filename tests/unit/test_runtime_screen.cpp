@@ -21,13 +21,8 @@ class RunTimeScreenTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ResetUnitState();
         LoadFactoryDefaults();
         CurrentScreen = RunTimeScreen;
-        RunTimePage = PageMain;
-        AlarmActive = 0;
-        AlarmAcknowledged = 0;
-        InfoViewerMode = 0;
         SdCardPresent = 1;
         SdCardMounted = 1;
     }
