@@ -283,8 +283,10 @@ TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
 }
 
 // An unthrottled source (a pseudo-terminal, a network bridge) floods the port while the unit runs
-// and the echo box is in view: the frames keep their pace, the box takes at most one block per take
-// of the echo, and memory stays flat.
+// and the echo box is in view: the window goes on ticking, the unit runs a frame in every turn of
+// the window's event loop that ticks, the box takes at most one block per take of the echo, and
+// memory stays flat. Counted in ticks and bytes rather than seconds, so that a busy machine only
+// makes the flood last longer. How fast the window answers meanwhile is no verdict here.
 TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
     SwitchOnPastTheStartScreens();
     if (HasFatalFailure()) return;
@@ -310,21 +312,32 @@ TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
             written += static_cast<long>(burst.size());
         }
     });
-    QTest::qWait(3000);
+    // 2 MB is far more than a real receiver sends in the 3 s of 30 ticks. On a machine busy enough the
+    // 30 ticks take a minute or more; only a window that stopped ticking runs into the deadline.
+    constexpr long FloodBytes = 2'000'000;
+    constexpr int FloodTicks = 30;
+    constexpr int FloodDeadline = 10 * testsupport::HangDeadline;
+    const auto boxShowsDrops = [&] {
+        return window->Memo1->toPlainText().contains(QStringLiteral("sentences not shown"));
+    };
+    const bool flooded = QTest::qWaitFor(
+        [&] { return written.load() >= FloodBytes && ticks >= FloodTicks && boxShowsDrops(); }, FloodDeadline);
     const int framesDuringFlood = UnitFrames, ticksDuringFlood = ticks, editsDuringFlood = boxEdits;
     const double heapGrowthMiB = (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / 1048576;
     flooding = false;
     source.join();
     CurrentScreen = RunTimeScreen;
 
-    ASSERT_GT(written.load(), 2'000'000);  // far more than a real receiver sends in 3 s
-    ASSERT_GE(ticksDuringFlood, 10) << "the window stopped handling its events";
+    ASSERT_TRUE(flooded) << "the window stopped handling its events: " << written.load() << " bytes written, "
+                         << ticksDuringFlood << " ticks, dropped sentences " << (boxShowsDrops() ? "" : "not ")
+                         << "shown";
+    // Every turn of the event loop that runs the timer runs the frame step too.
     EXPECT_GE(framesDuringFlood, ticksDuringFlood) << "frames stalled behind the echo";
-    // An append edits the document a few times (the new text, the oldest lines dropped).
+    // An append edits the document a few times (the new text, the oldest lines dropped); the echo is
+    // taken on a timer of the tick's interval.
     EXPECT_LE(editsDuringFlood, 4 * (ticksDuringFlood + 1)) << "the box was edited for each sentence";
     EXPECT_LT(heapGrowthMiB, 16);
     EXPECT_LE(window->Memo1->blockCount(), TfrmMain::MemoLines);
-    EXPECT_TRUE(window->Memo1->toPlainText().contains(QStringLiteral("sentences not shown")));
 }
 
 namespace {
