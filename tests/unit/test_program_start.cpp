@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,8 +45,8 @@ std::vector<Symbol> ObjectSymbols(const std::string& files) {
             const auto last = field.find_last_not_of(" \t\n");
             fields.push_back(first == std::string::npos ? "" : field.substr(first, last - first + 1));
         }
-        if (fields.size() < 7 || fields[3] != "OBJECT" || fields[2].size() != 1 || fields[1].empty() || fields[4].empty())
-            continue;
+        if (fields.size() < 7 || fields[3] != "OBJECT" || fields[2].size() != 1) continue;
+        if (fields[1].empty() || fields[4].empty()) continue;  // no address or size
         symbols.push_back({fields[0], std::stoull(fields[1], nullptr, 16), std::stoull(fields[4], nullptr, 16),
                            fields[2][0], fields[6]});
     }
@@ -85,10 +86,10 @@ std::vector<Global> UnitGlobals() {
 
 TEST(ProgramStartTest, TheResetPutsBackEveryGlobalOfTheUnitAndTheRunLoop) {
     const std::vector<Global> globals = UnitGlobals();
-    std::vector<std::string> found;
-    for (const Global& g : globals) found.push_back(g.name);
+    std::set<std::string> found;
+    for (const Global& g : globals) found.insert(g.name);
     for (const char* expected : {"KeyEvent", "SettingsRecord", "RmcSentence", "EditStep", "MagvarCounter"})
-        ASSERT_NE(std::find(found.begin(), found.end(), expected), found.end()) << expected << " not found";
+        ASSERT_EQ(found.count(expected), 1u) << expected << " not found in this program";
 
     testsupport::ResetToProgramStart();
     std::vector<std::vector<std::uint8_t>> start;
@@ -99,14 +100,14 @@ TEST(ProgramStartTest, TheResetPutsBackEveryGlobalOfTheUnitAndTheRunLoop) {
         if (g.name != "GpsLinkLock") std::memset(g.bytes, 0xA5, g.size);
     testsupport::ResetToProgramStart();
 
-    std::vector<std::string> notReset, notZero;
+    std::string notReset, notZero;  // names, each after a space
     for (std::size_t i = 0; i < globals.size(); ++i) {
         const Global& g = globals[i];
-        if (std::memcmp(g.bytes, start[i].data(), g.size) != 0) notReset.push_back(g.name);
-        if (g.zeroInitialised && std::any_of(start[i].begin(), start[i].end(), [](std::uint8_t b) { return b != 0; }))
-            notZero.push_back(g.name);
+        if (std::memcmp(g.bytes, start[i].data(), g.size) != 0) notReset += " " + g.name;
+        const bool zero = std::all_of(start[i].begin(), start[i].end(), [](std::uint8_t b) { return b == 0; });
+        if (g.zeroInitialised && !zero) notZero += " " + g.name;
         std::memcpy(g.bytes, start[i].data(), g.size);  // whatever this found, the next test starts sound
     }
-    EXPECT_EQ(notReset, std::vector<std::string>{}) << "globals the reset leaves as a test left them";
-    EXPECT_EQ(notZero, std::vector<std::string>{}) << "globals without an initializer that the reset does not zero";
+    EXPECT_EQ(notReset, "") << "globals the reset leaves as a test left them";
+    EXPECT_EQ(notZero, "") << "globals without an initializer that the reset does not zero";
 }
