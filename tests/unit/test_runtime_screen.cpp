@@ -11,7 +11,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
+#include "tests/support/unit_test_support.h"
 
 using namespace testsupport;
 

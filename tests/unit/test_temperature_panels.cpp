@@ -2,7 +2,6 @@
 // the scale, the two trend views, lean and cruise mode, and what a loaded record can hold (equal
 // scale ends, counts past twelve, scan indices outside their group, every channel below −500).
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "display/text.h"
 #include "display/unit_state.h"
 #include "simulator/system_tick.h"
-#include "tests/support/unit_driver.h"
 #include "tests/unit/gauge_test_support.h"
 
 using namespace testsupport;
