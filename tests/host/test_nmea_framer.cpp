@@ -8,6 +8,7 @@
 #include "display/nmea_mailbox.h"
 #include "display/unit_state.h"
 #include "simulator/nmea_framer.h"
+#include "tests/support/program_start.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,6 @@ const std::string GsvBody = "GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39
 
 class NmeaFramerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady}) ready->store(0);
-        for (char* mailbox : {RmcSentence, GgaSentence, GsaSentence, GsvSentence}) std::memset(mailbox, 0, NmeaBodyMax + 1);
-        GpsDataPresent = 0;
-        GpsWatchdog = 0;
-    }
-
     void Feed(const std::string& bytes) {
         framer.Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
@@ -77,7 +71,7 @@ TEST_F(NmeaFramerTest, EachSentenceTypeGoesIntoItsOwnMailbox) {
 TEST_F(NmeaFramerTest, AStreamSplitAtAnyPositionGivesTheSameSentences) {
     const std::string stream = "noise$GP" + Sentence(RmcBody) + Sentence(GgaBody) + "\r\n" + Sentence(GsvBody);
     for (std::size_t split = 0; split <= stream.size(); ++split) {
-        SetUp();
+        testsupport::ResetToProgramStart();
         echoes.clear();
         NmeaFramer fresh{[this](std::string_view body) { echoes.emplace_back(body); }};
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(stream.data());
@@ -128,7 +122,7 @@ TEST_F(NmeaFramerTest, ADollarInsideABodyDoesNotRestartFraming) {
 
 TEST_F(NmeaFramerTest, OnlyCarriageReturnThenLineFeedEndsASentence) {
     for (const char* lineEnd : {"\n", "\r", "\n\r", "\r\r\n", " \r\n", "\r \n"}) {
-        SetUp();
+        testsupport::ResetToProgramStart();
         Feed(Sentence(RmcBody, lineEnd));
         EXPECT_EQ(RmcReady.load(), 0) << "line end of " << std::strlen(lineEnd) << " bytes";
         EXPECT_EQ(GpsDataPresent, 0);

@@ -35,12 +35,7 @@ bool IsDecodableSentence(const std::string& line) {
 
 class NmeaLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady}) ready->store(0);
-        GpsData = {};
-        LoadFactoryDefaults();
-    }
-    void TearDown() override { GpsData = {}; }
+    void SetUp() override { LoadFactoryDefaults(); }
 
     // Feeds the log's lines (ended by CR LF whatever the file has) one at a time, decoding the full
     // mailboxes after each; stops after the first line for which `stop` holds. Returns how many

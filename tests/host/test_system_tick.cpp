@@ -14,18 +14,6 @@ namespace {
 
 class SystemTickTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        BlinkCounter = 0;
-        SlowTickCounter = 0;
-        BlinkPhase = 0;
-        AlarmHoldoff = MagCheckSeconds = PopupMenuSeconds = 0;
-        SensorLinkWatchdog = EcuLinkWatchdog = GpsWatchdog = 0;
-        TopBarCycle = 0;
-        TimerRunning = TimerCountsUp = 0;
-        TimerValue = 0;
-        FuelBookingPhase = 0;
-        FuelBookingDue = 0;
-    }
     static void Events(int n) {
         for (int i = 0; i < n; ++i) SystemTick();
     }

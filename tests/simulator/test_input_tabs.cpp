@@ -23,17 +23,10 @@ namespace {
 class InputTabsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Raw inputs as at program start, so that anything a handler wrote shows.
-        SensorUnitData = {};
-        UlPowerData = {};
-        OatRaw = 0;
-        Rpm2 = 0;
-        Rpm2Percent = 0;
-        KeyEvent = 0;
         LoadFactoryDefaults();
         window = std::make_unique<TfrmMain>();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::HangDeadline));
     }
     void TearDown() override { window.reset(); }
 
@@ -243,24 +236,24 @@ TEST_F(InputTabsTest, OnCopiesTheOatVoltsAndRpmSliders) {
 
 TEST_F(InputTabsTest, CheckBoxesChangeTheUnitsFlagsInTheNextFrame) {
     RunUnit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorLinkOk == 1; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return SensorLinkOk == 1; }));
     window->CheckBox4->setChecked(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorLinkOk == 0; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return SensorLinkOk == 0; }));
     window->CheckBox3->setChecked(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SdCardMounted == 0; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return SdCardMounted == 0; }));
     EXPECT_EQ(SdCardPresent, 0);
     window->CheckBox72->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RotaxDataOk == 1; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return RotaxDataOk == 1; }));
     window->RotaxStatusBoxes[0][2]->setChecked(true);  // "Throttle Pos"
     window->ScrollBar111->setValue(3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorUnitData.RotaxSensorStatusA == 1u << 8; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SensorUnitData.RotaxEngineStatus == 3u << 8; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return SensorUnitData.RotaxSensorStatusA == 1u << 8; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return SensorUnitData.RotaxEngineStatus == 3u << 8; }));
 
     SettingsRecord.EcuSettings.EcuType = 2;
     window->CheckBox2->setChecked(true);
     window->CheckBox11->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return UlPowerData.UlPowerStatus == 4; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return EcuLinkOk == 1; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return UlPowerData.UlPowerStatus == 4; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return EcuLinkOk == 1; }));
     window->Button2->click();
 }
 
@@ -268,9 +261,9 @@ TEST_F(InputTabsTest, ABezelClickPagesTheRunTimeScreen) {
     RunUnit();
     EXPECT_EQ(RunTimePage, PageMain);
     QTest::mouseClick(window->Image7, Qt::LeftButton);  // soft key 5: the GPS page at factory settings
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RunTimePage == PageGps; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return RunTimePage == PageGps; }));
     QTest::mouseClick(window->Image2, Qt::LeftButton);  // soft key 1: back
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RunTimePage == PageMain; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return RunTimePage == PageMain; }));
     window->Button2->click();
 }
 

@@ -80,8 +80,6 @@ TSettingsRecord FactoryRecord() {
 class ScreenDesignerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        KeyEvent = 0;
-        ReturnScreen = nullptr;
         CurrentScreen = RunTimeScreen;
         LoadFactoryDefaults();
         window = std::make_unique<TfrmMain>();
@@ -89,13 +87,12 @@ protected:
         dialogs = fake.get();
         window->SetFileDialogs(std::move(fake));
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::HangDeadline));
         ASSERT_TRUE(folder.isValid());
     }
     void TearDown() override {
         if (window->RunLoop().State() != RunState::Off) StopUnit(*window);
         window.reset();
-        ReturnScreen = nullptr;
     }
 
     QScrollBar* Slider(int number) {
@@ -107,7 +104,7 @@ protected:
     // Where the running unit draws `text` in a frame that starts after this call.
     const DrawnText* NextFrameDraws(const std::string& text) {
         recorder.Clear();
-        if (!QTest::qWaitFor([&] { return recorder.Find(text) != nullptr; })) return nullptr;
+        if (!testsupport::WaitFor([&] { return recorder.Find(text) != nullptr; })) return nullptr;
         return recorder.Find(text);
     }
 
@@ -329,7 +326,7 @@ TEST_F(ScreenDesignerTest, SaveThenLoadGivesDoneAndTheSameRecord) {
     ASSERT_NE(NextFrameDraws("DONE"), nullptr);
     EXPECT_EQ(ReadFile(file).size(), SettingsFileSize);
     QTest::mouseClick(window->Image3, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return CurrentScreen == RunTimeScreen; }));
+    ASSERT_TRUE(testsupport::WaitFor([] { return CurrentScreen == RunTimeScreen; }));
 
     const TSettingsRecord saved = SettingsRecord;
     Load(file);
@@ -355,7 +352,7 @@ TEST_F(ScreenDesignerTest, ALoadedFileTakesEffectAtOnceWithTheProgramsVersion) {
     EXPECT_EQ(SettingsRecord.VoltsSettings.X, 250);
     EXPECT_EQ(FuelSystemCode, loadedFuelSystem);
     QTest::mouseClick(window->Image2, Qt::LeftButton);  // the message goes
-    ASSERT_TRUE(QTest::qWaitFor([] { return CurrentScreen == RunTimeScreen; }));
+    ASSERT_TRUE(testsupport::WaitFor([] { return CurrentScreen == RunTimeScreen; }));
     const DrawnText* label = NextFrameDraws("BAT ");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x, factoryLabelX + 90);
@@ -498,7 +495,7 @@ TEST_F(ScreenDesignerTest, TheSystemSaveDialogWritesTheChosenFileAndCancelWrites
     const auto openDialog = [&] {
         QTest::mouseClick(window->Button6, Qt::LeftButton);
         QFileDialog* dialog = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog = window->findChild<QFileDialog*>()) != nullptr; }));
+        EXPECT_TRUE(testsupport::WaitFor([&] { return (dialog = window->findChild<QFileDialog*>()) != nullptr; }));
         return dialog;
     };
     QFileDialog* dialog = openDialog();
@@ -507,7 +504,7 @@ TEST_F(ScreenDesignerTest, TheSystemSaveDialogWritesTheChosenFileAndCancelWrites
     EXPECT_TRUE(dialog->isModal());
     ReturnScreen = nullptr;
     dialog->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QFileDialog*>() == nullptr; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return window->findChild<QFileDialog*>() == nullptr; }));
     EXPECT_EQ(ReturnScreen, RunTimeScreen);
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
 

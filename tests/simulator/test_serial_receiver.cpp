@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <atomic>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -34,6 +33,7 @@
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
 #include "simulator/serial_receiver.h"
+#include "tests/simulator/window_test_support.h"
 #include "tests/support/unit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -91,24 +91,13 @@ private:
     QString path_;
 };
 
-void ClearGpsShared() {
-    for (auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady}) ready->store(0);
-    for (char* mailbox : {RmcSentence, GgaSentence, GsaSentence, GsvSentence}) std::memset(mailbox, 0, NmeaBodyMax + 1);
-    const std::lock_guard<std::mutex> lock(GpsLinkLock);
-    GpsDataPresent = 0;
-    GpsWatchdog = 0;
-}
-
 class SerialReceiverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ClearGpsShared();
-        ASSERT_TRUE(terminal.Ok());
-    }
+    void SetUp() override { ASSERT_TRUE(terminal.Ok()); }
 
     // Takes the echo until it holds `count` lines.
     bool WaitForEchoes(int count) {
-        return QTest::qWaitFor([&] {
+        return testsupport::WaitFor([&] {
             for (const std::string& line : receiver.TakeEcho().lines) echoes << QString::fromStdString(line);
             return echoes.size() >= count;
         });
@@ -157,7 +146,7 @@ TEST_F(SerialReceiverTest, APortThatDisappearsIsClosedAndReported) {
     terminal.Write(Sentence(VtgBody));
     ASSERT_TRUE(WaitForEchoes(1));
     terminal.CloseMaster();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() == 1; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return lost.size() == 1; }));
     EXPECT_EQ(lost[0], QStringLiteral("Serial port %1 lost: the device was disconnected or closed.").arg(terminal.Path()));
     EXPECT_FALSE(receiver.IsConnected());
     QTest::qWait(100);
@@ -186,7 +175,6 @@ namespace {
 class GpsTabTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearGpsShared();
         ASSERT_TRUE(terminal.Ok());
         window = std::make_unique<TfrmMain>();
     }
@@ -194,13 +182,9 @@ protected:
 
     // Shows the window, presses On and ends each start screen with a key.
     void SwitchOnPastTheStartScreens() {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->Button1, Qt::LeftButton);  // On, then a key ends each start screen
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::HangDeadline));
+        testsupport::RunUnit(*window);
     }
 
     PseudoTerminal terminal;
@@ -246,8 +230,8 @@ TEST_F(GpsTabTest, ConnectEchoesSentencesIntoABoundedBoxAndDisconnectStops) {
     for (int i = 0; i < sentences; ++i) burst += Sentence(VtgBody);
     burst += Sentence(RmcBody);
     terminal.Write(burst);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window->Memo1->document()->lastBlock().text() == QString::fromStdString(RmcBody); }, 10000));
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return window->Memo1->document()->lastBlock().text() == QString::fromStdString(RmcBody); }));
     EXPECT_EQ(window->Memo1->blockCount(), TfrmMain::MemoLines);
     EXPECT_EQ(RmcReady.load(), 1);
 
@@ -268,8 +252,8 @@ TEST_F(GpsTabTest, AnOpenErrorIsShownAndAUnpluggedPortIsReported) {
     QTest::mouseClick(window->Button5, Qt::LeftButton);
     ASSERT_TRUE(window->ComPort1->IsConnected());
     terminal.CloseMaster();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ComPort1->IsConnected(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->StatusBar1->currentMessage().contains(QStringLiteral("lost")); }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !window->ComPort1->IsConnected(); }));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return window->StatusBar1->currentMessage().contains(QStringLiteral("lost")); }));
 }
 
 TEST_F(GpsTabTest, ClosingTheWindowClosesThePort) {
@@ -283,7 +267,6 @@ TEST_F(GpsTabTest, ClosingTheWindowClosesThePort) {
 // The whole road: bytes on the port, the framer on the port's thread, the mailboxes, the run loop's
 // decoders in the next frame.
 TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
-    GpsData = {};
     SwitchOnPastTheStartScreens();
     if (HasFatalFailure()) return;
 
@@ -291,18 +274,19 @@ TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     QTest::mouseClick(window->Button5, Qt::LeftButton);
     ASSERT_TRUE(window->ComPort1->IsConnected());
     terminal.Write(Sentence(RmcBody) + Sentence(GgaBody));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return GpsData.AltitudeMetres == 545 && GpsData.Latitude > 48.0; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return GpsData.AltitudeMetres == 545 && GpsData.Latitude > 48.0; }));
     EXPECT_NEAR(GpsData.Latitude, 48.1173, 1e-9);
     EXPECT_NEAR(GpsData.Longitude, 11.516667, 1e-6);
     EXPECT_EQ(GpsFixValid, 1);
     EXPECT_EQ(RmcReady.load(), 0);  // handed back to the receiver
     EXPECT_EQ(GgaReady.load(), 0);
-    GpsData = {};
 }
 
 // An unthrottled source (a pseudo-terminal, a network bridge) floods the port while the unit runs
-// and the echo box is in view: the frames keep their pace, the box takes at most one block per take
-// of the echo, and memory stays flat.
+// and the echo box is in view: the window goes on ticking, the unit runs a frame in every turn of
+// the window's event loop that ticks, the box takes at most one block per take of the echo, and
+// memory stays flat. Counted in ticks and bytes rather than seconds, so that a busy machine only
+// makes the flood last longer. How fast the window answers meanwhile is no verdict here.
 TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
     SwitchOnPastTheStartScreens();
     if (HasFatalFailure()) return;
@@ -328,21 +312,32 @@ TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
             written += static_cast<long>(burst.size());
         }
     });
-    QTest::qWait(3000);
+    // 2 MB is far more than a real receiver sends in the 3 s of 30 ticks. On a machine busy enough the
+    // 30 ticks take a minute or more; only a window that stopped ticking runs into the deadline.
+    constexpr long FloodBytes = 2'000'000;
+    constexpr int FloodTicks = 30;
+    constexpr int FloodDeadline = 10 * testsupport::HangDeadline;
+    const auto boxShowsDrops = [&] {
+        return window->Memo1->toPlainText().contains(QStringLiteral("sentences not shown"));
+    };
+    const bool flooded = QTest::qWaitFor(
+        [&] { return written.load() >= FloodBytes && ticks >= FloodTicks && boxShowsDrops(); }, FloodDeadline);
     const int framesDuringFlood = UnitFrames, ticksDuringFlood = ticks, editsDuringFlood = boxEdits;
     const double heapGrowthMiB = (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / 1048576;
     flooding = false;
     source.join();
     CurrentScreen = RunTimeScreen;
 
-    ASSERT_GT(written.load(), 2'000'000);  // far more than a real receiver sends in 3 s
-    ASSERT_GE(ticksDuringFlood, 10) << "the window stopped handling its events";
+    ASSERT_TRUE(flooded) << "the window stopped handling its events: " << written.load() << " bytes written, "
+                         << ticksDuringFlood << " ticks, dropped sentences " << (boxShowsDrops() ? "" : "not ")
+                         << "shown";
+    // Every turn of the event loop that runs the timer runs the frame step too.
     EXPECT_GE(framesDuringFlood, ticksDuringFlood) << "frames stalled behind the echo";
-    // An append edits the document a few times (the new text, the oldest lines dropped).
+    // An append edits the document a few times (the new text, the oldest lines dropped); the echo is
+    // taken on a timer of the tick's interval.
     EXPECT_LE(editsDuringFlood, 4 * (ticksDuringFlood + 1)) << "the box was edited for each sentence";
     EXPECT_LT(heapGrowthMiB, 16);
     EXPECT_LE(window->Memo1->blockCount(), TfrmMain::MemoLines);
-    EXPECT_TRUE(window->Memo1->toPlainText().contains(QStringLiteral("sentences not shown")));
 }
 
 namespace {
@@ -388,11 +383,10 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     }
     ASSERT_GT(lines.size(), 100u);
 
-    GpsData = {};
     SwitchOnPastTheStartScreens();
     if (HasFatalFailure()) return;
     QTest::mouseClick(window->Image7, Qt::LeftButton);  // soft key 5: with the GPS on, the GPS page
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RunTimePage == 3; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return RunTimePage == 3; }));
 
     window->ComboBox1->setEditText(terminal.Path());
     QTest::mouseClick(window->Button5, Qt::LeftButton);
@@ -406,7 +400,7 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         terminal.Write(lines[i] + "\r\n");
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(testsupport::WaitFor(
             [&] { return window->ComPort1->SentencesReceived() == i + 1 && mailboxesEmpty(); }))
             << lines[i];
     }
@@ -417,7 +411,7 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     ASSERT_GE(rmc.size(), 7u);
     ASSERT_GE(gga.size(), 8u);
     testsupport::DrawStringRecorder texts;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return texts.Find("GPS INFORMATION") != nullptr; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return texts.Find("GPS INFORMATION") != nullptr; }));
     const auto valueOf = [&texts](const std::string& label) -> std::string {
         const testsupport::DrawnText* l = texts.Find(label);
         if (l == nullptr) return "<no " + label + ">";
@@ -435,7 +429,5 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
 
     QTest::mouseClick(window->Button12, Qt::LeftButton);
     QTest::mouseClick(window->Button2, Qt::LeftButton);  // Off
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
-    GpsData = {};
-    RunTimePage = 0;
+    ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
 }

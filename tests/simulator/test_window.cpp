@@ -18,6 +18,7 @@
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
 #include "simulator/frame_panel.h"
+#include "tests/simulator/window_test_support.h"
 #include "tests/support/unit_test_support.h"
 
 
@@ -26,10 +27,9 @@ namespace {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        KeyEvent = 0;
         window = std::make_unique<TfrmMain>();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::HangDeadline));
     }
     void TearDown() override { window.reset(); }
 
@@ -98,14 +98,17 @@ TEST_F(WindowTest, OnShowsTheStartScreensAndAClickEndsOneEarly) {
     EXPECT_EQ(window->RunLoop().State(), RunState::StartScreen1);
     QTest::qWait(50);
     QTest::mouseClick(window->Image2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
+    QTest::mouseClick(window->Button2, Qt::LeftButton);  // Off does not shorten the start screens
+    EXPECT_EQ(window->RunLoop().State(), RunState::StartScreen2);
 
     // What the X server shows, the panel's own native OpenGL window included: the red maintenance
-    // box, and black where colour 0 is not drawn, never the bezel behind the panel.
+    // box (kept on the panel should the screen's frames run out meanwhile), and black where colour 0
+    // is not drawn, never the bezel behind the panel.
     const QPoint boxPixel(34 + 240, window->menuBar()->height() + 65 + 160);
     const QPoint blackPixel(34 + 5, window->menuBar()->height() + 65 + 5);
     QImage shot;
-    const bool shown = QTest::qWaitFor([&] {
+    const bool shown = testsupport::WaitFor([&] {
         shot = window->screen()->grabWindow(window->winId()).toImage();
         const QColor box = shot.pixelColor(boxPixel);
         return box.red() > 200 && box.green() < 60 && shot.pixelColor(blackPixel) == QColor(Qt::black);
@@ -114,30 +117,28 @@ TEST_F(WindowTest, OnShowsTheStartScreensAndAClickEndsOneEarly) {
     EXPECT_TRUE(shown) << "box " << shot.pixelColor(boxPixel).name().toStdString() << ", background "
                        << shot.pixelColor(blackPixel).name().toStdString();
 
-    QTest::mouseClick(window->Button2, Qt::LeftButton);  // Off does not shorten the start screens
-    EXPECT_EQ(window->RunLoop().State(), RunState::StartScreen2);
     QTest::mouseClick(window->Image3, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
 }
 
 TEST_F(WindowTest, TheKnobPushOnTheRunningUnitOpensTheQuickMenuAndItsMenuReachesTheMainMenu) {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     for (const RunState screen : {RunState::StartScreen1, RunState::StartScreen2}) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == screen; }));
+        ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == screen; }));
         QTest::mouseClick(window->Image2, Qt::LeftButton);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Running && KeyEvent == 0; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::Running && KeyEvent == 0; }));
     ASSERT_EQ(CurrentScreen, RunTimeScreen);
 
     QTest::mouseClick(window->Image8, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return PopupMenuHandler == QuickMenuPopup && PopupMenuSeconds > 0; }));
+    ASSERT_TRUE(testsupport::WaitFor([] { return PopupMenuHandler == QuickMenuPopup && PopupMenuSeconds > 0; }));
     EXPECT_EQ(MenuCursor, QuickMenuItemCount - 1) << "on EXIT, the top row";
 
     QTest::mouseClick(window->Button4, Qt::LeftButton);  // "-" from EXIT wraps to MENU
-    ASSERT_TRUE(QTest::qWaitFor([] { return MenuCursor == 0 && KeyEvent == 0; }));
+    ASSERT_TRUE(testsupport::WaitFor([] { return MenuCursor == 0 && KeyEvent == 0; }));
     QTest::mouseClick(window->Image8, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return CurrentScreen == MainMenuScreen; }));
+    ASSERT_TRUE(testsupport::WaitFor([] { return CurrentScreen == MainMenuScreen; }));
 
     QTest::mouseClick(window->Button2, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
 }

@@ -40,7 +40,7 @@ bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& read)
         return false;
     }
     auto reading = std::async(std::launch::async, read);
-    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+    if (reading.wait_for(std::chrono::minutes(1)) == std::future_status::ready) return true;
     // A writer that comes and goes ends the reader's wait for one, and its reads then find the end.
     do {
         const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);

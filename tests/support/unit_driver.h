@@ -32,13 +32,10 @@ constexpr std::uint8_t Plus = 7;   // knob "+"
 constexpr std::uint8_t Minus = 8;  // knob "-"
 }  // namespace keys
 
-// The state the program starts with, which no On resets: the menu state, popups, the user timer and
-// the EGT modes, the tick counters and the flight state.
-void ResetUnitState();
-
 class UnitDriver {
 public:
-    // A fresh frame buffer, the program's start state, then On through both start screens.
+    // A fresh frame buffer, then On through both start screens from the program's start state, which
+    // each test begins with.
     UnitDriver();
 
     // On while running: the start-up again, both start screens ended by a key.

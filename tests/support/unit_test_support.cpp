@@ -26,21 +26,6 @@ void RecordDeviceHook(DeviceHook hook) { RecordedHooks.push_back(hook); }
 
 }  // namespace
 
-void ClearLiveValues() {
-    Rpm1 = Rpm1Percent = 0;
-    Rpm2 = Rpm2Percent = 0;
-    Volts = 0;
-    Oat = 0;
-    Map = 0;
-    FuelPressure = 0;
-    Current = CurrentTenths = 0;
-    std::memset(AuxPressure, 0, sizeof AuxPressure);
-    std::memset(AuxTemperature, 0, sizeof AuxTemperature);
-    std::memset(AuxCurrent, 0, sizeof AuxCurrent);
-    std::memset(AuxCurrentTenths, 0, sizeof AuxCurrentTenths);
-    std::memset(AuxGeneric, 0, sizeof AuxGeneric);
-}
-
 void AllocateFrameBuffer() {
     std::memset(TestFrame, 0, sizeof TestFrame);
     FrameBuffer = TestFrame;

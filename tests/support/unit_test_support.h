@@ -21,10 +21,6 @@ void RunFrames(int n);
 // Stores a key the way a bezel click does: only while no key is pending. Returns whether it was taken.
 bool PressKey(std::uint8_t key);
 
-// The processed values that the gauges and the alarms read at 0: RPM 1 and 2 with their percentages,
-// volts, OAT, MAP, fuel pressure, current and the analog inputs' values.
-void ClearLiveValues();
-
 struct Rect {
     std::uint16_t x0, y0, x1, y1;  // inclusive
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the gauge tests: factory settings, live links, blink phase 0 and zeroed live values
-// before each test, and pixel helpers for the coloured boxes that gauges draw.
+// Shared by the gauge tests: factory settings and live links over the program's start state before
+// each test, and pixel helpers for the coloured boxes that gauges draw.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -33,17 +33,8 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         LoadFactoryDefaults();
-        BlinkPhase = 0;
         SensorLinkOk = 1;
         EcuLinkOk = 1;
-        testsupport::ClearLiveValues();
-        Rpm1AtMagCheck = 0;
-        Rpm2AtMagCheck = 0;
-    }
-    void TearDown() override {
-        BlinkPhase = 0;
-        SensorLinkOk = 0;
-        EcuLinkOk = 0;
     }
 };
 

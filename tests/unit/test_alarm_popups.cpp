@@ -12,6 +12,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "tests/support/program_start.h"
 #include "tests/support/unit_test_support.h"
 
 using namespace testsupport;
@@ -24,10 +25,6 @@ protected:
         FrameTest::SetUp();
         LoadFactoryDefaults();
         CurrentScreen = RunTimeScreen;
-        KeyEvent = 0;
-        AlarmActive = 0;
-        AlarmAcknowledged = 0;
-        ClearLiveValues();
     }
 
     // The lines of the box drawn by one call of ShowAlarmPopups, joined by "|"; empty when none.
@@ -116,6 +113,7 @@ TEST_F(AlarmPopupTest, TheBitSaysAlarmTheLiveValueSaysLowOrHigh) {
         {"analog 4 high", AlarmBitAnalogInput1 + 3, [] { AuxGeneric[3] = 91; }, "GEN  HIGH"},
     };
     for (const Case& c : cases) {
+        ResetToProgramStart();
         SetUp();
         c.arrange();
         EXPECT_EQ(BoxFor(c.bit), c.expected) << c.name;

@@ -1,6 +1,7 @@
 // Channel processing: RPM, volts, OAT, cold junction, MAP, the analog inputs as pressure,
 // temperature, current and generic channels, fuel pressure, current and the UL POWER converters,
 // with their clamps, records, hold-off and alarm bits.
+#include <cstring>
 #include <vector>
 
 #include "display/derived_settings.h"

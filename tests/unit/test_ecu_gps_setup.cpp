@@ -25,8 +25,6 @@ namespace {
 
 class EcuGpsSetupTest : public SetupScreenTest {
 protected:
-    void TearDown() override { MagneticVariation = 0; }
-
     void OpenGps() { Open(MainMenuScreen, MainTileGpsSetup); }
 
     // The AUTO LOCAL VARIATION line under the rows, or "" when none is drawn.

@@ -23,20 +23,7 @@ protected:
         FrameTest::SetUp();
         LoadFactoryDefaults();
         SettingsRecord.EcuSettings.EcuType = EcuRotax;
-        SensorUnitData = {};
-        RotaxLaneA = {};
-        RotaxLaneB = {};
         RotaxDataOk = 1;
-        EcuFaultPage = 0;
-        EcuFaultPageCount = 0;
-    }
-    void TearDown() override {
-        SensorUnitData = {};
-        RotaxLaneA = {};
-        RotaxLaneB = {};
-        RotaxDataOk = 0;
-        EcuFaultPage = 0;
-        EcuFaultPageCount = 0;
     }
 
     static void SetFaultWords(std::uint32_t w0, std::uint32_t w1, std::uint32_t w2, std::uint32_t w3) {

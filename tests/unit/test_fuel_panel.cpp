@@ -32,21 +32,10 @@ class FuelPanelTest : public gaugetest::GaugeTest {
 protected:
     void SetUp() override {
         GaugeTest::SetUp();
-        GpsFixValid = 0;
-        GpsData = {};
-        FuelFlow1 = 0;
-        FuelFlow2 = 0;
         FuelLevel1 = 30;
         FuelLevel2 = 30;
-        FuelSenderFail1 = 0;
-        FuelSenderFail2 = 0;
         Endurance = 65535;
         Range = 65535;
-    }
-    void TearDown() override {
-        GaugeTest::TearDown();
-        GpsFixValid = 0;
-        LoadFactoryDefaults();
     }
 
     static TFuelSettings& Fuel() { return SettingsRecord.FuelSettings; }

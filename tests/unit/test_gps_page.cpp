@@ -32,19 +32,9 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         LoadFactoryDefaults();
-        GpsData = {};
-        GpsFixValid = 0;
-        MagneticVariation = 0;
         PcClock = {5, 4, 3, 14, 12, 2026};
         const std::lock_guard<std::mutex> lock(GpsLinkLock);
         GpsDataPresent = 1;
-    }
-    void TearDown() override {
-        GpsData = {};
-        GpsFixValid = 0;
-        MagneticVariation = 0;
-        const std::lock_guard<std::mutex> lock(GpsLinkLock);
-        GpsDataPresent = 0;
     }
 
     static std::string Latitude(double v) {

@@ -105,21 +105,7 @@ TEST(MagneticModel, DecimalYearFraction) {
     EXPECT_DOUBLE_EQ(DecimalYearFraction(13, 5), 4.0 / 365.0);
 }
 
-class MagneticVariationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved = GpsData;
-        savedClock = PcClock;
-        MagneticVariation = 0;
-    }
-    void TearDown() override {
-        GpsData = saved;
-        PcClock = savedClock;
-        MagneticVariation = 0;
-    }
-    GpsDataRecord saved{};
-    DateTimeRecord savedClock{};
-};
+class MagneticVariationTest : public ::testing::Test {};
 
 TEST_F(MagneticVariationTest, TakesThePositionWholeKilometresOfAltitudeAndTheClocksDate) {
     GpsData.Latitude = -80;

@@ -15,6 +15,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "tests/support/program_start.h"
 #include "tests/support/unit_test_support.h"
 
 using namespace testsupport;
@@ -33,21 +34,12 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         LoadFactoryDefaults();
-        CounterBlock = TCounterBlock{};
-        FlightSeconds = 0;
-        FlightInProgress = 0;
-        TimerValue = 0;
-        BlinkPhase = 0;
-        TopBarCycle = 0;
-        MagCheckSeconds = 0;
         SensorLinkOk = 1;
         EcuLinkOk = 1;
         RotaxDataOk = 1;
         Oat = 20;
         PcClock = {9, 8, 7, 14, 12, 2026};
         LocalClock = {9, 8, 19, 14, 12, 2026};
-        UlPowerData = {};
-        SensorUnitData.RotaxThrottle = 0;
         CurrentScreen = RunTimeScreen;
     }
 
@@ -144,6 +136,7 @@ TEST_F(MainPageTest, TopBarValuesAreFormattedAsTheUnitShowsThem) {
         {"clock", [] { PcClock = {0, 59, 23, 1, 1, 2027}; }, "23:59:00"},
     };
     for (const Case& c : cases) {
+        ResetToProgramStart();
         SetUp();
         c.arrange();
         DrawStringRecorder texts;
@@ -499,6 +492,7 @@ TEST_F(MainPageTest, EachGaugeIsDrawnInItsStyleAtItsSettingsPlace) {
          "*** MAGNETO CHECK ***", 155, 105, AlignCentre},
     };
     for (const GaugeCase& c : cases) {
+        ResetToProgramStart();
         SetUp();
         c.arrange();
         DrawStringRecorder texts;

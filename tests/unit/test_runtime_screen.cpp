@@ -11,7 +11,7 @@
 #include "display/settings.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "tests/support/unit_driver.h"
+#include "tests/support/unit_test_support.h"
 
 using namespace testsupport;
 
@@ -21,13 +21,8 @@ class RunTimeScreenTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ResetUnitState();
         LoadFactoryDefaults();
         CurrentScreen = RunTimeScreen;
-        RunTimePage = PageMain;
-        AlarmActive = 0;
-        AlarmAcknowledged = 0;
-        InfoViewerMode = 0;
         SdCardPresent = 1;
         SdCardMounted = 1;
     }

@@ -2,7 +2,6 @@
 // the scale, the two trend views, lean and cruise mode, and what a loaded record can hold (equal
 // scale ends, counts past twelve, scan indices outside their group, every channel below −500).
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "display/text.h"
 #include "display/unit_state.h"
 #include "simulator/system_tick.h"
-#include "tests/support/unit_driver.h"
 #include "tests/unit/gauge_test_support.h"
 
 using namespace testsupport;
@@ -34,22 +32,10 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         LoadFactoryDefaults();
-        std::fill(std::begin(TempChannel), std::end(TempChannel), std::int16_t{0});
-        std::memset(TempTrend, 0, sizeof TempTrend);
-        std::memset(LeanDelta, 0, sizeof LeanDelta);
-        std::memset(LeanOrder, 0, sizeof LeanOrder);
-        MinMaxRecords = {};
-        ResetUnitState();  // the views and modes, the blink phase
-        EgtScanIndex = 0;
         ChtScanIndex = 2;
         SensorLinkOk = 1;
         SettingsRecord.EgtSettings.Mode = ProbeHighest;
         SettingsRecord.ChtSettings.Mode = ProbeHighest;
-    }
-    void TearDown() override {
-        LeanModeOn = 0;
-        CruiseModeOn = 0;
-        TempView = 0;
     }
 
     // EGT 1, EGT 2, CHT 1, CHT 2 at the factory counts, maxima equal to the values.
