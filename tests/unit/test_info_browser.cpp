@@ -543,8 +543,6 @@ TEST_F(RememberedFileTest, AFolderLinkedOffTheCardIsNeitherListedNorLoaded) {
         EXPECT_EQ(InfoViewerMode, 0);
         EXPECT_TRUE(ShowsDefault());
     }
-    ResetUnitState();
-    InfoViewerMode = InfoViewerNothing;
 }
 
 // The card folder may itself be a link (or a mount) anywhere, and a folder of the card may be a link
@@ -594,8 +592,6 @@ TEST_F(RememberedFileTest, LinksThatStayOnTheCardAreFollowed) {
         EXPECT_EQ(InfoViewerMode, 1);
         EXPECT_EQ(PixelAt(0, 0), ColourWhite);
     }
-    ResetUnitState();
-    InfoViewerMode = InfoViewerNothing;
 }
 
 TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
