@@ -70,28 +70,56 @@ struct ShownBox {
     bool plain;  // every text in it is shown as plain text
 };
 
-// Loads `path` as the user does: the load button, its file dialog and the message box that tells
-// the outcome, which is returned.
+// Loads `path` as the user does: the load button, its file dialog, into whose name box the path is
+// typed, and the message box that tells the outcome, which is returned. It returns within its
+// deadline whatever happens: a dialog still open then is rejected and nothing is returned, so a test
+// whose dialogs do not go as expected fails instead of waiting for ever.
 std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
+    constexpr qint64 kDeadlineMs = 30000;
+    QElapsedTimer clock;
+    clock.start();
     std::optional<ShownBox> shown;
     QTimer answer;
+    // The dialogs run their own event loops: they are looked for among the windows shown, again and
+    // again, until each has been answered. An answer is queued, not given here: a dialog may open
+    // another (a file dialog warns of a file it cannot find), which this timer must reach as well.
+    const auto queue = [](QDialog* dialog, const char* answer) {
+        QMetaObject::invokeMethod(dialog, answer, Qt::QueuedConnection);
+    };
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();  // as its Open button does
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
-            for (const QLabel* label : box->findChildren<QLabel*>()) {
-                if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (dialog == nullptr || !dialog->isVisible()) continue;
+            if (clock.elapsed() > kDeadlineMs) {
+                queue(dialog, "reject");
+            } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                // Typed, not selected: selectFile() leaves the name box alone while it has the focus,
+                // and the dialog then has no file to open.
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name == nullptr) {
+                    ADD_FAILURE() << "the file dialog has no name box";
+                    queue(files, "reject");
+                    return;
+                }
+                name->setText(path);
+                queue(files, "accept");  // as its Open button does
+            } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                    if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
+                }
+                shown = seen;
+                queue(box, "accept");
             }
-            shown = seen;
-            box->accept();
         }
     });
     answer.start(10);
-    window.Button6Click();
-    return QTest::qWaitFor([&] { return shown.has_value(); }, 30000) ? shown : std::nullopt;
+    window.Button6Click();  // returns once its file dialog is closed; the load goes on
+    // Past the deadline, the load that may still run is waited for, so that its message box is
+    // answered here and not left to wait in a later test.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return shown || (clock.elapsed() > kDeadlineMs && window.Button6->isEnabled()); }, 3 * kDeadlineMs));
+    return shown;
 }
 
 class MainWindow : public testing::WindowTest {};
