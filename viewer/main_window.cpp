@@ -66,11 +66,10 @@ constexpr int kTimeLabelPixels = 90;
 constexpr int kValueLabelPixels = 40;
 constexpr double kPlainNumberLimit = 1e9;  // value labels from here on in exponent form
 
-// A second of the day as hh:mm:ss (the hours go on past 23: the end of a whole day is 24:00:00).
-QString TimeText(double second) {
-    const auto whole = static_cast<long long>(std::floor(second));
-    return QString::asprintf("%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
-}
+// Times read in tenths of a second where the ticks stand closer than a second.
+bool ShowsTenths(double timeStep) { return timeStep < 1; }
+
+QString TimeText(double second, bool tenths) { return QString::fromStdString(TimeOfDayText(second, tenths)); }
 
 QString FromLog(const std::string& text) {
     return QString::fromStdString(Windows1252ToUtf8(text));
@@ -350,7 +349,14 @@ void TfrmMain::BuildChart() {
     Chart1 = new TChartView(chart, this);
     Chart1->setObjectName("Chart1");
     connect(Chart1, &TChartView::mouseMoved, this, &TfrmMain::Chart1MouseMove);
-    connect(timeAxis_, &QValueAxis::rangeChanged, this, [this] {
+    connect(timeAxis_, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
+        // A zoom stops at the shortest range, which still holds two ticks; the range set here comes
+        // back to this handler.
+        if (max - min < kShortestTimeSpan * (1 - 1e-6)) {
+            const double middle = (min + max) / 2;
+            timeAxis_->setRange(middle - kShortestTimeSpan / 2, middle + kShortestTimeSpan / 2);
+            return;
+        }
         PlaceTicks();
         refreshTimer_.start();
     });
@@ -535,17 +541,17 @@ void TfrmMain::ShowLoadedLog(PreparedLog prepared) {
 
 // ---- The chart ----
 
-// Time ticks on round times (seconds, minutes or hours by the range shown) and value ticks on round
-// numbers, as many as the plot has room for; again after every zoom, scroll and resize.
+// Time ticks on round times (tenths, seconds, minutes or hours by the range shown) and value ticks
+// on round numbers, as many as the plot has room for; again after every zoom, scroll and resize.
 // How many ticks fit is counted on the chart's size, not on its plot area: the labels change the
 // plot area, which would change the ticks again.
 void TfrmMain::PlaceTicks() {
     const QSizeF size = Chart1->chart()->size();
     const int width = size.width() > 1 ? static_cast<int>(size.width()) : kColumnsBeforeLayout;
     const int height = size.height() > 1 ? static_cast<int>(size.height()) / 2 : kColumnsBeforeLayout / 2;
-    LabelTicks(timeAxis_, timeTicks_,
-                            TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels)),
-                            [](double second, double) { return TimeText(second); });
+    timeStep_ = TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels));
+    LabelTicks(timeAxis_, timeTicks_, timeStep_,
+               [](double second, double step) { return TimeText(second, ShowsTenths(step)); });
     LabelTicks(valueAxis_, valueTicks_,
                ValueTickStep(valueAxis_->max() - valueAxis_->min(), std::max(2, height / kValueLabelPixels)),
                [](double value, double step) {
@@ -649,7 +655,7 @@ void TfrmMain::Chart1MouseMove(int x, int y) {
     if (!chart->plotArea().contains(at)) return;
     const QPointF value = chart->mapToValue(at, VoltsSeries());
     Label26->setText(QStringLiteral("Value: ") + QString::asprintf(kValueFormat.toLatin1().constData(), value.y()));
-    Label27->setText(QStringLiteral("Time: ") + TimeText(value.x()));
+    Label27->setText(QStringLiteral("Time: ") + TimeText(value.x(), ShowsTenths(timeStep_)));
 }
 
 // ---- Output ----

@@ -161,6 +161,7 @@ private:
     QCategoryAxis* timeAxis_;  // x values are seconds of the day; labelled at round times
     QCategoryAxis* valueAxis_;  // labelled at round numbers
     std::vector<double> timeTicks_, valueTicks_;  // where their labels stand
+    double timeStep_ = 1;  // between the time ticks, seconds
     TSeriesLegend* legend_;
     QTimer refreshTimer_;
     std::array<std::vector<SeriesPoint>, kSeriesCount> loadedPoints_;

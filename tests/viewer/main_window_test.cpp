@@ -31,6 +31,7 @@
 #include "tests/viewer/log_fixture.h"
 #include "tests/viewer/window_fixture.h"
 #include "viewer/about.h"
+#include "viewer/axis_ticks.h"
 #include "viewer/chart_view.h"
 #include "viewer/kml_document.h"
 #include "viewer/kmlsettings.h"
@@ -595,6 +596,52 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     SendMouse(window_->Chart1->viewport(), QEvent::MouseMove, over_legend, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
     EXPECT_EQ(window_->Label26->text(), value);
+}
+
+// Zoomed to less than a second, the time axis shows two labelled ticks or more, on round tenths,
+// and the readout reads tenths too; zoomed out again, both read whole seconds. A zoom narrower than
+// the shortest range stops there.
+TEST_F(MainWindow, ADeepZoomReadsTenthsOfASecond) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const auto tenths_text = [](long long tenths) {
+        const long long second = tenths / 10;
+        return QString::asprintf("%02lld:%02lld:%02lld.%lld", second / 3600, second / 60 % 60, second % 60,
+                                 tenths % 10);
+    };
+    const auto move_mouse_to = [&](double second) {
+        const QPointF in_chart = chart->mapToPosition(QPointF(second, 0), window_->VoltsSeries());
+        const QPointF in_plot(in_chart.x(), chart->plotArea().center().y());
+        SendMouse(window_->Chart1->viewport(), QEvent::MouseMove,
+                  window_->Chart1->mapFromScene(chart->mapToScene(in_plot)), Qt::NoButton, Qt::NoButton);
+    };
+    const QRectF plot = chart->plotArea();
+    // Of the ten seconds shown: half a second, a tenth and a thousandth.
+    for (const double share : {0.05, 0.01, 0.0001}) {
+        SCOPED_TRACE(share);
+        chart->zoomReset();
+        chart->zoomIn(QRectF(plot.left() + plot.width() * 0.43, plot.top(), plot.width() * share, plot.height()));
+        EXPECT_GE(time_axis->max() - time_axis->min(), kShortestTimeSpan * (1 - 1e-6));
+        const QStringList labels = time_axis->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        for (const QString& label : labels) {
+            const double at = time_axis->endValue(label);
+            const long long tenths = std::llround(at * 10);
+            EXPECT_NEAR(at * 10, static_cast<double>(tenths), 1e-6) << label.toStdString();
+            EXPECT_EQ(label, tenths_text(tenths));
+        }
+        // Halfway between two tenths, away from where a pixel more or less would change the reading.
+        const long long tenths = std::llround(time_axis->endValue(labels[0]) * 10);
+        move_mouse_to(static_cast<double>(tenths) / 10 + 0.05);
+        EXPECT_EQ(window_->Label27->text(), "Time: " + tenths_text(tenths));
+    }
+
+    chart->zoomReset();
+    move_mouse_to(time_axis->min() + 4.5);
+    EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
+    EXPECT_EQ(time_axis->categoriesLabels().value(0), "10:00:00");
 }
 
 TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
