@@ -439,13 +439,19 @@ QString DamageReport(const LoadedLog& log) {
         QString text = QStringLiteral("Line %1 cannot be read whole: %2; the rest of that row keeps the values of the row before.")
                            .arg(log.firstDamagedLine->line)
                            .arg(FromLog(log.firstDamagedLine->reason));
-        if (log.damagedLines > 1) text += QStringLiteral(" %1 more lines are damaged.").arg(log.damagedLines - 1);
+        if (log.damagedLines == 2) text += QStringLiteral(" 1 more line is damaged.");
+        if (log.damagedLines > 2) text += QStringLiteral(" %1 more lines are damaged.").arg(log.damagedLines - 1);
         report << text;
     }
     if (log.stoppedAt) {
         report << QStringLiteral("Line %1 cannot be read: %2. The lines after it are not charted.")
                       .arg(log.stoppedAt->line)
                       .arg(FromLog(log.stoppedAt->reason));
+    }
+    if (log.pointLimitReached) {
+        report << QStringLiteral("Reading stopped at line %1: %2. The lines from there on are not charted.")
+                      .arg(log.pointLimitReached->line)
+                      .arg(FromLog(log.pointLimitReached->reason));
     }
     if (log.cutOffLine) {
         report << QStringLiteral("Line %1 is cut off: %2, which keeps the value of the row before.")

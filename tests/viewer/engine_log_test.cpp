@@ -1,6 +1,7 @@
 // The engine log parser: header lines, columns, gaps, repeated headers, bad and long lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -463,14 +464,23 @@ TEST(EngineLogLimits, TheTrackStopsAtItsCapacityWhileTheChartGoesOn) {
     EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")].size(), rows);
 }
 
+// Reading stops at the row that would give a series more points than the chart takes: that row is
+// refused before its points are added, and the rows before it stay charted.
 TEST(EngineLogLimits, ReadingStopsBeforeGapsWouldFloodTheChart) {
-    // Every other row jumps across the whole day, so each gap fills a day of seconds.
+    // Every other row jumps across the whole day, so each gap fills a day of seconds: 86,401 points
+    // for each pair of rows, and the 24th row (line 29) would pass a million.
     std::vector<std::string> rows;
     for (int i = 0; i < 30; ++i) rows.push_back(DataRow(i % 2 == 0 ? "0:00:00" : "23:59:59", i));
     const LoadedLog log = ParseEngineLog(LogText(rows), {});
-    ASSERT_TRUE(log.stoppedAt);
-    EXPECT_NE(log.stoppedAt->reason.find("points"), std::string::npos);
-    EXPECT_GT(log.dataRows, 10u);
+    ASSERT_TRUE(log.pointLimitReached);
+    EXPECT_EQ(log.pointLimitReached->line, 29u);
+    EXPECT_EQ(log.pointLimitReached->reason, "the chart's limit of 1,000,000 points per series was reached");
+    EXPECT_FALSE(log.stoppedAt);
+    EXPECT_EQ(log.dataRows, 23u);
+    EXPECT_EQ(log.hobbsStop, 1022);
+    const auto& volts = log.series[SeriesIndex("VoltsSeries")];
+    EXPECT_EQ(volts.size(), 11u * 86401 + 1);
+    EXPECT_EQ(std::count_if(volts.begin(), volts.end(), [](const SeriesPoint& p) { return p.value != 0; }), 12);
     for (const auto& points : log.series) EXPECT_LE(points.size(), kMaxPointsPerSeries);
 }
 

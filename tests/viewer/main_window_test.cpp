@@ -425,6 +425,36 @@ TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
     EXPECT_EQ(window_->VoltsSeries()->count(), 1);  // what cannot be opened changes nothing
 }
 
+// The lines that could not be read are told in words that fit their number.
+TEST(LoadReport, CountsTheOtherDamagedLines) {
+    const struct {
+        int damaged;
+        const char* more;
+    } cases[] = {{1, ""}, {2, " 1 more line is damaged."}, {3, " 2 more lines are damaged."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        std::vector<std::string> rows{DataRow("10:00:00", 1)};
+        for (int k = 0; k < c.damaged; ++k) rows.push_back("10/05/2024,10:00:0" + std::to_string(k + 1) + ",1,2,x");
+        EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {})).toStdString(),
+                  std::string("Line 7 cannot be read whole: field 4 is not a number; the rest of that row keeps the "
+                              "values of the row before.") +
+                      c.more);
+    }
+}
+
+// Reaching the chart's limit of points is no unreadable line: reading stopped there, and neither that
+// line nor any after it is charted.
+TEST(LoadReport, TellsWhereTheChartsLimitOfPointsStoppedTheReading) {
+    // Each gap fills a day of seconds: the sixth row (line 11) would pass 200,000 points.
+    std::vector<std::string> rows;
+    for (int i = 0; i < 10; ++i) rows.push_back(DataRow(i % 2 == 0 ? "0:00:00" : "23:59:59", i));
+    ParseOptions options;
+    options.pointLimit = 200000;
+    EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {}, options)).toStdString(),
+              "Reading stopped at line 11: the chart's limit of 200,000 points per series was reached. The lines "
+              "from there on are not charted.");
+}
+
 // A file without a data row that can be read is no engine log: the user is told so, and the window
 // keeps showing the log loaded before.
 TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {

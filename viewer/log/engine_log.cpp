@@ -130,6 +130,13 @@ std::optional<unsigned> SmallNumber(std::string_view text) {
     return value;
 }
 
+// 1000000 as "1,000,000".
+std::string GroupedThousands(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
 std::string DamageReason(const ScannedRow& row) {
     const std::string field = "field " + std::to_string(row.fieldsRead);
     switch (row.damage) {
@@ -169,8 +176,8 @@ EngineLogParser::EngineLogParser(const UnitChoices& units, std::size_t pointLimi
     for (std::size_t i = 0; i < kSeriesCount; ++i) log_.seriesTitles[i] = kSeriesTable[i].layoutTitle;
 }
 
-bool EngineLogParser::Stop(std::string reason) {
-    log_.stoppedAt = LineProblem{lineNumber_, std::move(reason)};
+bool EngineLogParser::Stop(std::optional<LineProblem>& problem, std::string reason) {
+    problem = LineProblem{lineNumber_, std::move(reason)};
     stopped_ = true;
     return false;
 }
@@ -287,10 +294,10 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
         case ScannedRow::Kind::Blank: return true;
         case ScannedRow::Kind::RepeatedHeader: linesToSkip_ = kRepeatedHeaderFollowers; return true;
         case ScannedRow::Kind::NoTime:
-            if (row.date.empty()) return Stop("the row has no date");
-            if (row.time.empty()) return Stop("the row has no time of day");
-            return Stop("the time \"" + Bounded(row.time, kHeaderFieldLimit) +
-                        "\" is not a time of day written H:MM:SS");
+            if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
+            if (row.time.empty()) return Stop(log_.stoppedAt, "the row has no time of day");
+            return Stop(log_.stoppedAt, "the time \"" + Bounded(row.time, kHeaderFieldLimit) +
+                                            "\" is not a time of day written H:MM:SS");
         case ScannedRow::Kind::Row: break;
     }
 
@@ -349,7 +356,8 @@ void EngineLogParser::ExpectRows(std::size_t rows) {
 bool EngineLogParser::ReservePoints(std::size_t count) {
     // Volts gets every point, so it is the longest series.
     if (log_.series[0].size() + count <= pointLimit_) return true;
-    return Stop("the log would give a series more than " + std::to_string(pointLimit_) + " points");
+    return Stop(log_.pointLimitReached,
+                "the chart's limit of " + GroupedThousands(pointLimit_) + " points per series was reached");
 }
 
 void EngineLogParser::AddRowPoints(std::uint32_t second) {

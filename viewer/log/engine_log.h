@@ -80,8 +80,12 @@ struct LoadedLog {
     // is charted with the values read before the damage and the previous row's after it.
     std::optional<LineProblem> firstDamagedLine;
     std::size_t damagedLines = 0;
-    // The line at which reading stopped: the rows before it are charted, nothing after it.
+    // The line whose time of day could not be read, at which reading stopped: the rows before it are
+    // charted, nothing after it.
     std::optional<LineProblem> stoppedAt;
+    // The line at which reading stopped because its row would have given a series more points than
+    // the chart takes: the rows before it are charted, neither it nor anything after it.
+    std::optional<LineProblem> pointLimitReached;
     // The last row when the file ends inside its last number: that field keeps the previous row's
     // value.
     std::optional<LineProblem> cutOffLine;
@@ -145,7 +149,8 @@ private:
     static constexpr std::size_t kHeaderLines = 5;
 
     void AddHeaderLine(std::string_view line);
-    bool Stop(std::string reason);
+    // Ends the reading at the current line, telling why in `problem`.
+    bool Stop(std::optional<LineProblem>& problem, std::string reason);
     bool ReservePoints(std::size_t count);
     void AddRowPoints(std::uint32_t second);
     void AddGapFill(std::uint32_t from, std::uint32_t to);
