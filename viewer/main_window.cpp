@@ -454,7 +454,7 @@ QString DamageReport(const LoadedLog& log) {
                       .arg(FromLog(log.pointLimitReached->reason));
     }
     if (log.cutOffLine) {
-        report << QStringLiteral("Line %1 is cut off: %2, which keeps the value of the row before.")
+        report << QStringLiteral("Line %1 is cut off: %2.")
                       .arg(log.cutOffLine->line)
                       .arg(FromLog(log.cutOffLine->reason));
     }

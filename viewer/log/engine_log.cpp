@@ -148,6 +148,15 @@ std::string DamageReason(const ScannedRow& row) {
     return {};
 }
 
+std::string CutOffReason(const ScannedRow& row) {
+    const std::string field = "the file ends inside field " + std::to_string(row.fieldsRead);
+    switch (row.fieldsRead) {
+        case 0: return field + ", the date, so the line is not charted";
+        case 1: return field + ", the time of day, so the line is not charted";
+        default: return field + ", which keeps the value of the row before";
+    }
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> ParseTimeOfDay(std::string_view text) {
@@ -236,10 +245,17 @@ ScannedRow RowScanner::Scan(std::string_view line, bool ended) const {
         return row;
     }
     row.kind = ScannedRow::Kind::NoTime;
-    if (row.date.empty() || !ScanComma(rest)) return row;
+    // A date or time that the file's end cut short: the line is cut off there.
+    const auto cutShort = [&](std::uint8_t field) {
+        row.cutOff = !ended && rest.empty();
+        row.fieldsRead = field;
+        return row;
+    };
+    if (row.date.empty()) return row;
+    if (!ScanComma(rest)) return cutShort(0);
     row.time = ScanText(rest);
     const auto second = ParseTimeOfDay(row.time);
-    if (!second) return row;
+    if (!second) return cutShort(1);
     row.kind = ScannedRow::Kind::Row;
     row.second = *second;
 
@@ -274,11 +290,17 @@ ScannedRow RowScanner::Scan(std::string_view line, bool ended) const {
         row.values[field - kFirstValueField] = shown;
         if (field == kCorrectedAltitudeField) row.trackAltitude = ConvertAltitude(logged, 1);
     }
-    // The file ended inside the line's last number, which may have lost digits: it is not taken. A
-    // time of day is whole once it can be read, so a row of date and time alone loses nothing.
-    if (!ended && rest.empty() && row.damage == ScannedRow::Damage::None && row.fieldsRead > 2) {
-        --row.fieldsRead;
-        row.cutOff = true;
+    // The file ended inside the line's last field, which may have lost characters ("-" of "-1.5",
+    // nothing after a comma): it is not taken, whatever it holds, and is no damage. A time of day is
+    // whole once it can be read, so a row of date and time alone loses nothing.
+    if (!ended && rest.empty()) {
+        if (row.damage != ScannedRow::Damage::None) {
+            row.damage = ScannedRow::Damage::None;  // the fields before it are taken
+            row.cutOff = true;
+        } else if (row.fieldsRead > 2) {
+            --row.fieldsRead;
+            row.cutOff = true;
+        }
     }
     return row;
 }
@@ -294,6 +316,10 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
         case ScannedRow::Kind::Blank: return true;
         case ScannedRow::Kind::RepeatedHeader: linesToSkip_ = kRepeatedHeaderFollowers; return true;
         case ScannedRow::Kind::NoTime:
+            if (row.cutOff) {
+                log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
+                return true;
+            }
             if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
             if (row.time.empty()) return Stop(log_.stoppedAt, "the row has no time of day");
             return Stop(log_.stoppedAt, "the time \"" + Bounded(row.time, kHeaderFieldLimit) +
@@ -315,9 +341,7 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
     if (row.damage != ScannedRow::Damage::None) {
         if (log_.damagedLines++ == 0) log_.firstDamagedLine = LineProblem{lineNumber_, DamageReason(row)};
     }
-    if (row.cutOff) {
-        log_.cutOffLine = LineProblem{lineNumber_, "the file ends inside field " + std::to_string(row.fieldsRead)};
-    }
+    if (row.cutOff) log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
 
     if (log_.dataRows == 0) {
         log_.LogStartText = Bounded(Bounded(row.date, kHeaderFieldLimit) + " " + std::string(row.time),

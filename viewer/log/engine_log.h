@@ -7,8 +7,8 @@
 // A damaged log is charted as far as it can be read: a number that cannot be read ends only its
 // line (the row keeps the previous row's values from there on), and a time of day that cannot be
 // read ends the reading (the rows before it stay charted). A last line without a line end was cut
-// off while it was written (a power loss): its last field is not charted. All are reported with
-// their line.
+// off while it was written (a power loss), wherever the file ends in it: the field it ends in is
+// not charted. All are reported with their line.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -86,8 +86,8 @@ struct LoadedLog {
     // The line at which reading stopped because its row would have given a series more points than
     // the chart takes: the rows before it are charted, neither it nor anything after it.
     std::optional<LineProblem> pointLimitReached;
-    // The last row when the file ends inside its last number: that field keeps the previous row's
-    // value.
+    // The last line when the file ends inside it: the field it ends in is not taken (it keeps the
+    // previous row's value), and a line cut inside its date or time charts nothing.
     std::optional<LineProblem> cutOffLine;
 };
 
@@ -100,7 +100,9 @@ struct ScannedRow {
     Kind kind = Kind::Blank;
     Damage damage = Damage::None;
     std::uint8_t fieldsRead = 0;  // the row's own leading fields: 2 (date and time) to 47
-    bool cutOff = false;          // the file ended inside the last field, which is left out of those read
+    // The file ended inside the line's last field, which is left out of those read: field
+    // `fieldsRead`, the date (0) or the time (1) of a line with no time of day.
+    bool cutOff = false;
     std::uint32_t second = 0;
     std::int32_t hobbs = 0;
     std::int32_t maintenance = 0;
