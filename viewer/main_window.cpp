@@ -410,12 +410,8 @@ void TfrmMain::SetDefaultSettings() {
 }
 
 void TfrmMain::LoadSettings() {
-    QFile file(settingsPath_);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(kSettingsSize);
-        ViewerSettings = SettingsFromFile(std::span(
-            reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(
-                                                                         std::max<qsizetype>(bytes.size(), 0))));
+    if (const std::optional<TViewerSettings> read = ReadSettingsFile(QFile::encodeName(settingsPath_).toStdString())) {
+        ViewerSettings = *read;
         ApplySettings();
     } else {
         SetDefaultSettings();

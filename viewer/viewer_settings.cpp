@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QFile>
+
 namespace vistrel {
 namespace {
 
@@ -72,6 +74,14 @@ TViewerSettings SettingsFromFile(std::span<const std::uint8_t> bytes) {
         }
     }
     return settings;
+}
+
+std::optional<TViewerSettings> ReadSettingsFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.read(kSettingsSize);
+    return SettingsFromFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(std::max<qsizetype>(bytes.size(), 0))));
 }
 
 std::size_t ChoiceIndex(const TViewerSettings& settings, std::size_t byte) {
