@@ -41,12 +41,19 @@ double ValueTickStep(double span, int most) {
 std::vector<double> TicksBetween(double first, double last, double step) {
     std::vector<double> ticks;
     if (!(step > 0) || !(first <= last) || !std::isfinite(step)) return ticks;
-    // The step as a whole number of units of a power of ten: a tick is then a whole number divided
-    // by that power, which lands on the double nearest to the decimal (3 * 0.1 misses 0.3).
-    double scale = 1;
-    while (scale < kFinestScale && std::abs(step * scale - std::round(step * scale)) > 1e-9 * step * scale) scale *= 10;
-    const double units = std::max(std::round(step * scale), 1.0);
-    for (double k = std::ceil(first * scale / units) - 1;; ++k) {
+    // A step of few decimals is taken as a whole number of units of a power of ten: a tick is then a
+    // whole number divided by that power, which lands on the double nearest to the decimal (3 * 0.1
+    // misses 0.3). Other steps are taken as they are.
+    double units = step, scale = 1;
+    for (double power = 1; power <= kFinestScale; power *= 10) {
+        const double whole = std::round(step * power);
+        if (whole >= 1 && std::abs(step * power - whole) <= 1e-9 * whole) {
+            units = whole;
+            scale = power;
+            break;
+        }
+    }
+    for (double k = std::ceil(first / step) - 1;; ++k) {
         const double tick = k * units / scale;
         if (tick > last) break;
         if (tick >= first) ticks.push_back(tick);
@@ -55,10 +62,12 @@ std::vector<double> TicksBetween(double first, double last, double step) {
 }
 
 std::string TimeOfDayText(double second, bool tenths) {
-    const auto tenth = static_cast<long long>(std::floor(std::clamp(second, -kLongestTime, kLongestTime) * 10 + kTenthSlack));
+    const double bounded = std::clamp(second, -kLongestTime, kLongestTime);
+    const auto tenth = static_cast<long long>(std::floor(bounded * 10 + kTenthSlack));
     const long long whole = tenth / 10;
     char text[48];
-    const int length = std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+    const int length =
+        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
     if (tenths) std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ".%lld", tenth % 10);
     return text;
 }

@@ -61,9 +61,11 @@ TEST(AxisTicks, TicksAreTheMultiplesOfTheStepInTheRange) {
     EXPECT_EQ(TicksBetween(0, 1, 0.1), (std::vector<double>{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}));
     EXPECT_EQ(TicksBetween(36001.05, 36001.65, 0.1),
               (std::vector<double>{36001.1, 36001.2, 36001.3, 36001.4, 36001.5, 36001.6}));
-    EXPECT_EQ(TicksBetween(36000.9, 36002.1, 0.2), (std::vector<double>{36001, 36001.2, 36001.4, 36001.6, 36001.8, 36002}));
+    EXPECT_EQ(TicksBetween(36000.9, 36002.1, 0.2),
+              (std::vector<double>{36001, 36001.2, 36001.4, 36001.6, 36001.8, 36002}));
     EXPECT_EQ(TicksBetween(36000.3, 36001.5, 0.5), (std::vector<double>{36000.5, 36001, 36001.5}));
     EXPECT_EQ(TicksBetween(0.05, 0.35, 0.05), (std::vector<double>{0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35}));
+    EXPECT_EQ(TicksBetween(-3e-20, 2e-20, 1e-20).size(), 6u);  // too fine for round decimals: as it is
     EXPECT_TRUE(TicksBetween(1, 5, 0).empty());
 }
 
