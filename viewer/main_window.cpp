@@ -474,8 +474,11 @@ void TfrmMain::BeginLoadLogFile(const QString& path, std::function<void(const Lo
             promise.setProgressValue(static_cast<int>(share * kProgressSteps));
             return !promise.isCanceled();
         };
-        std::optional<LoadedLog> log = LoadEngineLogFile(file, units, options);
-        if (log && !promise.isCanceled()) promise.addResult(PrepareLog(std::move(*log)));
+        LogFile read = LoadEngineLogFile(file, units, options);
+        if (promise.isCanceled()) return;
+        PreparedLog prepared = PrepareLog(std::move(read.log));
+        prepared.opening = read.opening;
+        promise.addResult(std::move(prepared));
     }));
 }
 
@@ -496,11 +499,20 @@ void TfrmMain::FinishLoad() {
     LoadResult result{LoadStatus::NotOpened, {}};
     if (future.resultCount() > 0) {
         PreparedLog prepared = future.takeResult();
-        if (prepared.log.dataRows == 0) {
-            result.status = LoadStatus::NotALog;  // the chart keeps the log shown before
-        } else {
-            result = {LoadStatus::Loaded, DamageReport(prepared.log)};
-            ShowLoadedLog(std::move(prepared));
+        switch (prepared.opening) {
+            case FileOpening::NotOpened: break;
+            case FileOpening::NotRegular:
+                result = {LoadStatus::NotALog, QStringLiteral("It is not a regular file.")};
+                break;
+            case FileOpening::Opened:
+                if (prepared.log.dataRows == 0) {
+                    // The chart keeps the log shown before; the user is told the line that is no row.
+                    result = {LoadStatus::NotALog, DamageReport(prepared.log)};
+                } else {
+                    result = {LoadStatus::Loaded, DamageReport(prepared.log)};
+                    ShowLoadedLog(std::move(prepared));
+                }
+                break;
         }
     }
     if (const auto done = std::exchange(loadDone_, nullptr)) done(result);
@@ -735,7 +747,7 @@ void TfrmMain::Button6Click() {
                 break;
             case LoadStatus::NotOpened: ShowMessageBox(this, QStringLiteral("File does not exist.")); break;
             case LoadStatus::NotALog:
-                ShowMessageBox(this, QStringLiteral("The file is not an engine log or holds no data."));
+                ShowMessageBox(this, QStringLiteral("The file is not an engine log or holds no data."), result.detail);
                 break;
         }
     });

@@ -1,8 +1,9 @@
 #include "viewer/viewer_settings.h"
 
 #include <algorithm>
+#include <cstdio>
 
-#include <QFile>
+#include "viewer/log/regular_file.h"
 
 namespace vistrel {
 namespace {
@@ -77,11 +78,11 @@ TViewerSettings SettingsFromFile(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<TViewerSettings> ReadSettingsFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(kSettingsSize);
-    return SettingsFromFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                      static_cast<std::size_t>(std::max<qsizetype>(bytes.size(), 0))));
+    const OpenedFile opened = OpenRegularFile(path);
+    if (opened.opening != FileOpening::Opened) return std::nullopt;
+    std::array<std::uint8_t, kSettingsSize> bytes{};
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), opened.file.get());
+    return SettingsFromFile(std::span(bytes.data(), read));
 }
 
 std::size_t ChoiceIndex(const TViewerSettings& settings, std::size_t byte) {

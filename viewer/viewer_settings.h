@@ -56,7 +56,8 @@ TViewerSettings DefaultSettings();
 // is on when its byte is not zero.
 TViewerSettings SettingsFromFile(std::span<const std::uint8_t> bytes);
 
-// The record from the settings file at `path`; nullopt when there is none to read.
+// The record from the settings file at `path`; nullopt when it is missing, cannot be opened or is
+// no regular file (a FIFO is not waited on).
 std::optional<TViewerSettings> ReadSettingsFile(const std::string& path);
 
 // A choice byte as an index into its list, the first item when it is outside the list.

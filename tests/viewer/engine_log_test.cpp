@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/support/file_probes.h"
 #include "tests/viewer/log_fixture.h"
 #include "viewer/log/engine_log.h"
 #include "viewer/log/unit_conversions.h"
@@ -598,12 +602,12 @@ TEST(EngineLogThreads, GiveWhatOneThreadGives) {
         // Read from a file, whose last piece is a short line without a line end.
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-threads-test.csv";
         std::ofstream(file, std::ios::binary) << text << "10/05/2024,1";
-        const std::optional<LoadedLog> read = LoadEngineLogFile(file.string(), units, options);
+        const LogFile read = LoadEngineLogFile(file.string(), units, options);
         std::filesystem::remove(file);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->dataRows, one.dataRows);
-        EXPECT_EQ(read->stoppedAt->line, one.stoppedAt->line);
-        EXPECT_EQ(read->series[5].size(), one.series[5].size());
+        ASSERT_EQ(read.opening, FileOpening::Opened);
+        EXPECT_EQ(read.log.dataRows, one.dataRows);
+        EXPECT_EQ(read.log.stoppedAt->line, one.stoppedAt->line);
+        EXPECT_EQ(read.log.series[5].size(), one.series[5].size());
 
         std::vector<double> shares;
         options.progress = [&shares](double share) {
@@ -633,18 +637,31 @@ TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
     for (unsigned threads : {1u, 3u}) {
         ParseOptions options;
         options.threads = threads;
-        const std::optional<LoadedLog> log = LoadEngineLogFile(file.string(), {}, options);
-        ASSERT_TRUE(log);
-        EXPECT_FALSE(log->stoppedAt);
-        EXPECT_FALSE(log->firstDamagedLine);
-        EXPECT_EQ(log->dataRows, static_cast<std::size_t>(rows + 2));
-        EXPECT_EQ(log->lastRowDate, "1/1");
-        EXPECT_EQ(log->hobbsStop, 1);
-        EXPECT_EQ(log->series[0].back().second, 9u * 3600 + 2);
+        const LogFile read = LoadEngineLogFile(file.string(), {}, options);
+        ASSERT_EQ(read.opening, FileOpening::Opened);
+        const LoadedLog& log = read.log;
+        EXPECT_FALSE(log.stoppedAt);
+        EXPECT_FALSE(log.firstDamagedLine);
+        EXPECT_EQ(log.dataRows, static_cast<std::size_t>(rows + 2));
+        EXPECT_EQ(log.lastRowDate, "1/1");
+        EXPECT_EQ(log.hobbsStop, 1);
+        EXPECT_EQ(log.series[0].back().second, 9u * 3600 + 2);
     }
     std::filesystem::remove(file);
-    EXPECT_FALSE(LoadEngineLogFile(file.string(), {}));
-    EXPECT_FALSE(LoadEngineLogFile(std::filesystem::temp_directory_path().string(), {}));
+}
+
+// Only a regular file is read as a log: a FIFO is refused at once, without waiting for a writer,
+// and so is a folder; a missing file cannot be opened.
+TEST(EngineLogFile, OnlyARegularFileIsRead) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string fifo = QFile::encodeName(folder.filePath("log.csv")).toStdString();
+    LogFile read{FileOpening::Opened, {}};
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(fifo, [&] { read = LoadEngineLogFile(fifo, {}); }));
+    EXPECT_EQ(read.opening, FileOpening::NotRegular);
+    EXPECT_EQ(LoadEngineLogFile(QFile::encodeName(folder.path()).toStdString(), {}).opening, FileOpening::NotRegular);
+    EXPECT_EQ(LoadEngineLogFile(QFile::encodeName(folder.filePath("missing.csv")).toStdString(), {}).opening,
+              FileOpening::NotOpened);
 }
 
 // The log is read in pieces that end with a line end: only the log's own last line is taken as cut
@@ -666,7 +683,7 @@ TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
             ParseOptions options;
             options.threads = threads;
             const std::optional<LoadedLog> log =
-                from_file ? LoadEngineLogFile(file.string(), {}, options) : ParseEngineLog(text, {}, options);
+                from_file ? LoadEngineLogFile(file.string(), {}, options).log : ParseEngineLog(text, {}, options);
             ASSERT_TRUE(log);
             ASSERT_TRUE(log->cutOffLine);
             EXPECT_EQ(log->cutOffLine->line, static_cast<std::size_t>(5 + rows));

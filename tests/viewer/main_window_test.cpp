@@ -13,6 +13,7 @@
 #include <QCategoryAxis>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QFontMetrics>
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include "tests/support/file_probes.h"
 #include "tests/viewer/log_fixture.h"
 #include "tests/viewer/window_fixture.h"
 #include "viewer/about.h"
@@ -269,6 +271,16 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(window.SaveSettings());
 }
 
+// A FIFO as "Settings.bin" is no settings file: the window starts at once with the defaults, and
+// their save replaces the FIFO with a regular file, without opening it.
+TEST_F(MainWindow, AFifoAsTheSettingsFileGivesTheDefaultsAtOnce) {
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(QFile::encodeName(SettingsPath()).toStdString(),
+                                                [&] { Show(*window_); }));
+    EXPECT_EQ(window_->ViewerSettings, DefaultSettings());
+    ASSERT_TRUE(QFileInfo(SettingsPath()).isFile());  // before it is read as one
+    EXPECT_EQ(SettingsBytes(), Bytes(DefaultSettings()));
+}
+
 TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
     Show(*window_);
     TSeriesLegend* legend = window_->Legend();
@@ -421,7 +433,6 @@ TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
 
     EXPECT_EQ(window_->LoadLogFile(WriteFile("whole.csv", LogText({DataRow("10:00:00", 1)}))).detail, QString());
     EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
-    EXPECT_EQ(window_->LoadLogFile(folder_.path()).status, LoadStatus::NotOpened);
     EXPECT_EQ(window_->VoltsSeries()->count(), 1);  // what cannot be opened changes nothing
 }
 
@@ -482,21 +493,56 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     }
     const QString png = folder_.filePath("picture.png");
     ASSERT_TRUE(picture.save(png));
-    const QString files[] = {png, WriteFile("header.csv", LogText({})), WriteFile("empty.csv", ""),
-                             WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
-                             WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3"}))};
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_EQ(window_->LoadLogFile(file).status, LoadStatus::NotALog);
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.csv"));
+    const QString not_regular = QStringLiteral("It is not a regular file.");
+    // Each with why it is no log, the line that is no row or the kind of file.
+    const struct {
+        QString file;
+        QString why;
+    } cases[] = {
+        {WriteFile("header.csv", LogText({})), ""},
+        {WriteFile("empty.csv", ""), ""},
+        {WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
+         "Line 6 cannot be read: the row has no time of day. The lines after it are not charted."},
+        {WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3"})),
+         "Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS. The lines after it are not "
+         "charted."},
+        {WriteFile("cut-off.csv", LogText({}) + "10/05/2024,10:0"),
+         "Line 6 is cut off: the file ends inside field 1, the time of day, so the line is not charted."},
+        {folder_.filePath("folder.csv"), not_regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const LoadResult result = window_->LoadLogFile(c.file);
+        EXPECT_EQ(result.status, LoadStatus::NotALog);
+        EXPECT_EQ(result.detail.toStdString(), c.why.toStdString());
         EXPECT_EQ(shown(), before);
     }
-
-    const std::optional<ShownBox> box = LoadWithTheButton(*window_, png);
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->caption, "Message");
-    EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
-    EXPECT_EQ(box->informative, "");
+    const LoadResult picture_result = window_->LoadLogFile(png);
+    EXPECT_EQ(picture_result.status, LoadStatus::NotALog);
     EXPECT_EQ(shown(), before);
+
+    // A FIFO is refused at once, without waiting for a writer.
+    const QString fifo = folder_.filePath("fifo.csv");
+    std::optional<LoadResult> from_fifo;
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(QFile::encodeName(fifo).toStdString(),
+                                                [&] { from_fifo = window_->LoadLogFile(fifo); }));
+    ASSERT_TRUE(from_fifo);
+    EXPECT_EQ(from_fifo->status, LoadStatus::NotALog);
+    EXPECT_EQ(from_fifo->detail, not_regular);
+    EXPECT_EQ(shown(), before);
+
+    // The user is told why below the message, as the lines that could not be read of a loaded log.
+    for (const QString& file : {png, fifo}) {
+        SCOPED_TRACE(file.toStdString());
+        const std::optional<ShownBox> box = LoadWithTheButton(*window_, file);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->caption, "Message");
+        EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
+        EXPECT_EQ(box->informative, file == png ? picture_result.detail : not_regular);
+        EXPECT_TRUE(box->plain);
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 // Text from the log is shown as it is written: markup in a field is no markup, in the labels, in

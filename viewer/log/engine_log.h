@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/log/regular_file.h"
 #include "viewer/log/series_table.h"
 
 namespace vistrel {
@@ -184,9 +185,15 @@ struct ParseOptions {
 // Parses a whole log held in memory.
 LoadedLog ParseEngineLog(std::string_view text, const UnitChoices& units, const ParseOptions& options = {});
 
-// Reads and parses a log file; nullopt when it cannot be opened or read.
-std::optional<LoadedLog> LoadEngineLogFile(const std::string& path, const UnitChoices& units,
-                                           const ParseOptions& options = {});
+// A log file as read: Opened with its log, or why there is none (NotOpened also for a file that
+// could not be read whole).
+struct LogFile {
+    FileOpening opening = FileOpening::NotOpened;
+    LoadedLog log;
+};
+
+// Reads and parses a log file, a regular file only.
+LogFile LoadEngineLogFile(const std::string& path, const UnitChoices& units, const ParseOptions& options = {});
 
 // The second of the day of a time written H:MM:SS (hours 0 to 23, one or two digits), if it is one.
 std::optional<std::uint32_t> ParseTimeOfDay(std::string_view text);
