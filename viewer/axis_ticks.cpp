@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace vistrel {
 namespace {
@@ -53,9 +54,12 @@ std::vector<double> TicksBetween(double first, double last, double step) {
             break;
         }
     }
+    double previous = -std::numeric_limits<double>::infinity();
     for (double k = std::ceil(first / step) - 1;; ++k) {
         const double tick = k * units / scale;
-        if (tick > last) break;
+        // Past the range, or where a double no longer tells one tick from the next (huge values).
+        if (tick > last || !(tick > previous)) break;
+        previous = tick;
         if (tick >= first) ticks.push_back(tick);
     }
     return ticks;

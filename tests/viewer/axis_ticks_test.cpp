@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,15 @@ TEST(AxisTicks, TicksAreTheMultiplesOfTheStepInTheRange) {
     EXPECT_EQ(TicksBetween(0.05, 0.35, 0.05), (std::vector<double>{0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35}));
     EXPECT_EQ(TicksBetween(-3e-20, 2e-20, 1e-20).size(), 6u);  // too fine for round decimals: as it is
     EXPECT_TRUE(TicksBetween(1, 5, 0).empty());
+}
+
+// Near the limit of a float, where a double no longer tells one tick from the next, the ticks end
+// instead of repeating for ever.
+TEST(AxisTicks, HugeValuesGiveOnlyTicksThatDiffer) {
+    EXPECT_EQ(TicksBetween(3e38, 3e38, 1), (std::vector<double>{3e38}));
+    const std::vector<double> ticks = TicksBetween(3e38, 3e38 + 1e24, 1);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_TRUE(std::adjacent_find(ticks.begin(), ticks.end(), std::greater_equal<>()) == ticks.end());
 }
 
 // Time labels: hh:mm:ss, with tenths only when asked; cut to the unit shown, as a clock shows it,

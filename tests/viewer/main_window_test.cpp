@@ -674,6 +674,22 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     EXPECT_EQ(window_->Label26->text(), value);
 }
 
+// Values near the limit of a float are charted like any others, with their labels.
+TEST_F(MainWindow, ValuesNearTheLimitOfAFloatAreCharted) {
+    Show(*window_);
+    std::vector<std::string> rows;
+    for (const char* time : {"10:00:00", "10:00:01"}) {
+        std::string row = "10/05/2024," + std::string(time) + ",1,2";
+        for (std::size_t field = kFirstValueField; field < kRowFields; ++field) row += ",3e38";
+        rows.push_back(row);
+    }
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("huge.csv", LogText(rows))).status, LoadStatus::Loaded);
+    QApplication::processEvents();
+    EXPECT_EQ(window_->VoltsSeries()->count(), 2);
+    auto* value_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Vertical).value(0));
+    EXPECT_FALSE(value_axis->categoriesLabels().isEmpty());
+}
+
 // Zoomed to less than a second, the time axis shows two labelled ticks or more, on round tenths,
 // and the readout reads tenths too; zoomed out again, both read whole seconds. A zoom narrower than
 // the shortest range stops there.
