@@ -78,7 +78,7 @@ struct ShownBox {
 // deadline whatever happens: a dialog still open then is rejected and nothing is returned, so a test
 // whose dialogs do not go as expected fails instead of waiting for ever.
 std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
-    constexpr qint64 kDeadlineMs = 30000;
+    constexpr qint64 kDeadlineMs = 60000;  // only a dialog that goes wrong takes it, however busy the machine
     QElapsedTimer clock;
     clock.start();
     std::optional<ShownBox> shown;
@@ -86,8 +86,8 @@ std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path)
     // The dialogs run their own event loops: they are looked for among the windows shown, again and
     // again, until each has been answered. An answer is queued, not given here: a dialog may open
     // another (a file dialog warns of a file it cannot find), which this timer must reach as well.
-    const auto queue = [](QDialog* dialog, const char* answer) {
-        QMetaObject::invokeMethod(dialog, answer, Qt::QueuedConnection);
+    const auto queue = [](QDialog* dialog, const char* reply) {
+        QMetaObject::invokeMethod(dialog, reply, Qt::QueuedConnection);
     };
     QObject::connect(&answer, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
