@@ -102,6 +102,10 @@ void BM_OpenToFirstPaint(benchmark::State& state) {
     SetCounters(state);
 }
 BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond);
+// The same for the first log a fresh program opens, the one a user waits for: the memory the load
+// takes comes fresh from the system rather than from an earlier load. Meaningful only as the one
+// benchmark of its process (--benchmark_filter='BM_FirstOpenToFirstPaint').
+BENCHMARK(BM_OpenToFirstPaint)->Name("BM_FirstOpenToFirstPaint")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
