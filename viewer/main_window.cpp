@@ -66,11 +66,10 @@ constexpr int kTimeLabelPixels = 90;
 constexpr int kValueLabelPixels = 40;
 constexpr double kPlainNumberLimit = 1e9;  // value labels from here on in exponent form
 
-// A second of the day as hh:mm:ss (the hours go on past 23: the end of a whole day is 24:00:00).
-QString TimeText(double second) {
-    const auto whole = static_cast<long long>(std::floor(second));
-    return QString::asprintf("%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
-}
+// Times read in tenths of a second where the ticks stand closer than a second.
+bool ShowsTenths(double timeStep) { return timeStep < 1; }
+
+QString TimeText(double second, bool tenths) { return QString::fromStdString(TimeOfDayText(second, tenths)); }
 
 QString FromLog(const std::string& text) {
     return QString::fromStdString(Windows1252ToUtf8(text));
@@ -350,7 +349,14 @@ void TfrmMain::BuildChart() {
     Chart1 = new TChartView(chart, this);
     Chart1->setObjectName("Chart1");
     connect(Chart1, &TChartView::mouseMoved, this, &TfrmMain::Chart1MouseMove);
-    connect(timeAxis_, &QValueAxis::rangeChanged, this, [this] {
+    connect(timeAxis_, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
+        // A zoom stops at the shortest range, which still holds two ticks; the range set here comes
+        // back to this handler.
+        if (max - min < kShortestTimeSpan * (1 - 1e-6)) {
+            const double middle = (min + max) / 2;
+            timeAxis_->setRange(middle - kShortestTimeSpan / 2, middle + kShortestTimeSpan / 2);
+            return;
+        }
         PlaceTicks();
         refreshTimer_.start();
     });
@@ -404,12 +410,8 @@ void TfrmMain::SetDefaultSettings() {
 }
 
 void TfrmMain::LoadSettings() {
-    QFile file(settingsPath_);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(kSettingsSize);
-        ViewerSettings = SettingsFromFile(std::span(
-            reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(
-                                                                         std::max<qsizetype>(bytes.size(), 0))));
+    if (const std::optional<TViewerSettings> read = ReadSettingsFile(QFile::encodeName(settingsPath_).toStdString())) {
+        ViewerSettings = *read;
         ApplySettings();
     } else {
         SetDefaultSettings();
@@ -433,7 +435,8 @@ QString DamageReport(const LoadedLog& log) {
         QString text = QStringLiteral("Line %1 cannot be read whole: %2; the rest of that row keeps the values of the row before.")
                            .arg(log.firstDamagedLine->line)
                            .arg(FromLog(log.firstDamagedLine->reason));
-        if (log.damagedLines > 1) text += QStringLiteral(" %1 more lines are damaged.").arg(log.damagedLines - 1);
+        if (log.damagedLines == 2) text += QStringLiteral(" 1 more line is damaged.");
+        if (log.damagedLines > 2) text += QStringLiteral(" %1 more lines are damaged.").arg(log.damagedLines - 1);
         report << text;
     }
     if (log.stoppedAt) {
@@ -441,8 +444,13 @@ QString DamageReport(const LoadedLog& log) {
                       .arg(log.stoppedAt->line)
                       .arg(FromLog(log.stoppedAt->reason));
     }
+    if (log.pointLimitReached) {
+        report << QStringLiteral("Reading stopped at line %1: %2. The lines from there on are not charted.")
+                      .arg(log.pointLimitReached->line)
+                      .arg(FromLog(log.pointLimitReached->reason));
+    }
     if (log.cutOffLine) {
-        report << QStringLiteral("Line %1 is cut off: %2, which keeps the value of the row before.")
+        report << QStringLiteral("Line %1 is cut off: %2.")
                       .arg(log.cutOffLine->line)
                       .arg(FromLog(log.cutOffLine->reason));
     }
@@ -466,8 +474,11 @@ void TfrmMain::BeginLoadLogFile(const QString& path, std::function<void(const Lo
             promise.setProgressValue(static_cast<int>(share * kProgressSteps));
             return !promise.isCanceled();
         };
-        std::optional<LoadedLog> log = LoadEngineLogFile(file, units, options);
-        if (log && !promise.isCanceled()) promise.addResult(PrepareLog(std::move(*log)));
+        LogFile read = LoadEngineLogFile(file, units, options);
+        if (promise.isCanceled()) return;
+        PreparedLog prepared = PrepareLog(std::move(read.log));
+        prepared.opening = read.opening;
+        promise.addResult(std::move(prepared));
     }));
 }
 
@@ -488,11 +499,20 @@ void TfrmMain::FinishLoad() {
     LoadResult result{LoadStatus::NotOpened, {}};
     if (future.resultCount() > 0) {
         PreparedLog prepared = future.takeResult();
-        if (prepared.log.dataRows == 0) {
-            result.status = LoadStatus::NotALog;  // the chart keeps the log shown before
-        } else {
-            result = {LoadStatus::Loaded, DamageReport(prepared.log)};
-            ShowLoadedLog(std::move(prepared));
+        switch (prepared.opening) {
+            case FileOpening::NotOpened: break;
+            case FileOpening::NotRegular:
+                result = {LoadStatus::NotALog, QStringLiteral("It is not a regular file.")};
+                break;
+            case FileOpening::Opened:
+                if (prepared.log.dataRows == 0) {
+                    // The chart keeps the log shown before; the user is told the line that is no row.
+                    result = {LoadStatus::NotALog, DamageReport(prepared.log)};
+                } else {
+                    result = {LoadStatus::Loaded, DamageReport(prepared.log)};
+                    ShowLoadedLog(std::move(prepared));
+                }
+                break;
         }
     }
     if (const auto done = std::exchange(loadDone_, nullptr)) done(result);
@@ -535,17 +555,17 @@ void TfrmMain::ShowLoadedLog(PreparedLog prepared) {
 
 // ---- The chart ----
 
-// Time ticks on round times (seconds, minutes or hours by the range shown) and value ticks on round
-// numbers, as many as the plot has room for; again after every zoom, scroll and resize.
+// Time ticks on round times (tenths, seconds, minutes or hours by the range shown) and value ticks
+// on round numbers, as many as the plot has room for; again after every zoom, scroll and resize.
 // How many ticks fit is counted on the chart's size, not on its plot area: the labels change the
 // plot area, which would change the ticks again.
 void TfrmMain::PlaceTicks() {
     const QSizeF size = Chart1->chart()->size();
     const int width = size.width() > 1 ? static_cast<int>(size.width()) : kColumnsBeforeLayout;
     const int height = size.height() > 1 ? static_cast<int>(size.height()) / 2 : kColumnsBeforeLayout / 2;
-    LabelTicks(timeAxis_, timeTicks_,
-                            TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels)),
-                            [](double second, double) { return TimeText(second); });
+    timeStep_ = TimeTickStep(timeAxis_->max() - timeAxis_->min(), std::max(2, width / kTimeLabelPixels));
+    LabelTicks(timeAxis_, timeTicks_, timeStep_,
+               [](double second, double step) { return TimeText(second, ShowsTenths(step)); });
     LabelTicks(valueAxis_, valueTicks_,
                ValueTickStep(valueAxis_->max() - valueAxis_->min(), std::max(2, height / kValueLabelPixels)),
                [](double value, double step) {
@@ -649,7 +669,7 @@ void TfrmMain::Chart1MouseMove(int x, int y) {
     if (!chart->plotArea().contains(at)) return;
     const QPointF value = chart->mapToValue(at, VoltsSeries());
     Label26->setText(QStringLiteral("Value: ") + QString::asprintf(kValueFormat.toLatin1().constData(), value.y()));
-    Label27->setText(QStringLiteral("Time: ") + TimeText(value.x()));
+    Label27->setText(QStringLiteral("Time: ") + TimeText(value.x(), ShowsTenths(timeStep_)));
 }
 
 // ---- Output ----
@@ -727,7 +747,7 @@ void TfrmMain::Button6Click() {
                 break;
             case LoadStatus::NotOpened: ShowMessageBox(this, QStringLiteral("File does not exist.")); break;
             case LoadStatus::NotALog:
-                ShowMessageBox(this, QStringLiteral("The file is not an engine log or holds no data."));
+                ShowMessageBox(this, QStringLiteral("The file is not an engine log or holds no data."), result.detail);
                 break;
         }
     });

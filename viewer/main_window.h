@@ -40,20 +40,23 @@ enum class LoadStatus { Loaded, NotOpened, NotALog };
 
 struct LoadResult {
     LoadStatus status;
-    QString detail;  // the lines of a loaded log that could not be read; empty when it was read whole
+    // The lines of a loaded log that could not be read, empty when it was read whole; why a file is
+    // no log.
+    QString detail;
 };
 
 // A loaded log with what the chart needs of it worked out off the window's thread.
 struct PreparedLog {
     LoadedLog log;
     std::array<ValueRange, kSeriesCount> valueRanges{};
+    FileOpening opening = FileOpening::Opened;  // else there is no log, and why
 };
 PreparedLog PrepareLog(LoadedLog log);
 
 // The threads that parse a log the window loads.
 unsigned LogLoadThreads();
 
-// What the user is told of the lines of a loaded log that could not be read; empty for none.
+// What the user is told of the lines of a log that could not be read; empty for none.
 QString DamageReport(const LoadedLog& log);
 
 class TfrmMain : public QMainWindow {
@@ -161,6 +164,7 @@ private:
     QCategoryAxis* timeAxis_;  // x values are seconds of the day; labelled at round times
     QCategoryAxis* valueAxis_;  // labelled at round numbers
     std::vector<double> timeTicks_, valueTicks_;  // where their labels stand
+    double timeStep_ = 1;  // between the time ticks, seconds
     TSeriesLegend* legend_;
     QTimer refreshTimer_;
     std::array<std::vector<SeriesPoint>, kSeriesCount> loadedPoints_;

@@ -1,6 +1,9 @@
 #include "viewer/viewer_settings.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "viewer/log/regular_file.h"
 
 namespace vistrel {
 namespace {
@@ -72,6 +75,14 @@ TViewerSettings SettingsFromFile(std::span<const std::uint8_t> bytes) {
         }
     }
     return settings;
+}
+
+std::optional<TViewerSettings> ReadSettingsFile(const std::string& path) {
+    const OpenedFile opened = OpenRegularFile(path);
+    if (opened.opening != FileOpening::Opened) return std::nullopt;
+    std::array<std::uint8_t, kSettingsSize> bytes{};
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), opened.file.get());
+    return SettingsFromFile(std::span(bytes.data(), read));
 }
 
 std::size_t ChoiceIndex(const TViewerSettings& settings, std::size_t byte) {

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "viewer/log/series_table.h"
 
@@ -53,6 +55,10 @@ TViewerSettings DefaultSettings();
 // defaults; a choice outside its list becomes the first item (kNoItem stays: no selection); a flag
 // is on when its byte is not zero.
 TViewerSettings SettingsFromFile(std::span<const std::uint8_t> bytes);
+
+// The record from the settings file at `path`; nullopt when it is missing, cannot be opened or is
+// no regular file (a FIFO is not waited on).
+std::optional<TViewerSettings> ReadSettingsFile(const std::string& path);
 
 // A choice byte as an index into its list, the first item when it is outside the list.
 std::size_t ChoiceIndex(const TViewerSettings& settings, std::size_t byte);

@@ -64,8 +64,8 @@ void BM_LoadReferenceLogFile(benchmark::State& state) {
     vistrel::ParseOptions options;
     options.threads = vistrel::LogLoadThreads();
     for (auto _ : state) {
-        std::optional<vistrel::LoadedLog> log = vistrel::LoadEngineLogFile(path, {}, options);
-        benchmark::DoNotOptimize(log);
+        vistrel::LogFile read = vistrel::LoadEngineLogFile(path, {}, options);
+        benchmark::DoNotOptimize(read);
     }
     SetCounters(state);
 }

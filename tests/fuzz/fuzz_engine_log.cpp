@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vistrel::ParseOptions options;
     options.pointLimit = kPointLimit;
     const vistrel::LoadedLog log = vistrel::ParseEngineLog(text, units, options);
-    for (const auto* problem : {&log.stoppedAt, &log.firstDamagedLine, &log.cutOffLine}) {
+    for (const auto* problem : {&log.stoppedAt, &log.pointLimitReached, &log.firstDamagedLine, &log.cutOffLine}) {
         if (*problem) Require((*problem)->line > 5 && !(*problem)->reason.empty());
     }
     Require(log.firstDamagedLine.has_value() == (log.damagedLines > 0));

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -39,14 +40,21 @@ bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& read)
         ADD_FAILURE() << "no FIFO at " << path;
         return false;
     }
-    auto reading = std::async(std::launch::async, read);
-    if (reading.wait_for(std::chrono::minutes(1)) == std::future_status::ready) return true;
-    // A writer that comes and goes ends the reader's wait for one, and its reads then find the end.
-    do {
-        const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) close(writer);
-    } while (reading.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
-    return false;
+    std::promise<void> returned;
+    bool released = false;
+    std::thread watchdog([&path, &released, done = returned.get_future()] {
+        if (done.wait_for(std::chrono::minutes(1)) == std::future_status::ready) return;
+        released = true;
+        // A writer that comes and goes ends the reader's wait for one, and its reads then find the end.
+        do {
+            const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) close(writer);
+        } while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+    });
+    read();
+    returned.set_value();
+    watchdog.join();
+    return !released;
 }
 
 FsyncObserver::FsyncObserver(std::function<void(int)> observe) { FsyncObserverCall = std::move(observe); }

@@ -10,10 +10,11 @@
 
 namespace testsupport {
 
-// Puts a FIFO that nobody writes to at `path`, in place of any file there, and runs `read`: true when
-// `read` returns within a minute, which only a reader that waits for a writer takes, however busy the
-// machine. A `read` still waiting on the FIFO then is released by opening the FIFO for writing, so
-// that a reader that waits fails its test instead of stopping the run.
+// Puts a FIFO that nobody writes to at `path`, in place of any file there, and runs `read` on the
+// calling thread (a window's reads must run on its own): true when `read` returns within a minute,
+// which only a reader that waits for a writer takes, however busy the machine. A `read` still waiting
+// on the FIFO then is released by opening the FIFO for writing, so that a reader that waits fails its
+// test instead of stopping the run.
 bool ReturnsBesideAFifo(const std::filesystem::path& path, const std::function<void()>& read);
 
 // While it lives, every fsync of the test program calls `observe` with the descriptor before it

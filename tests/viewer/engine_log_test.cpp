@@ -1,11 +1,16 @@
 // The engine log parser: header lines, columns, gaps, repeated headers, bad and long lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/support/file_probes.h"
 #include "tests/viewer/log_fixture.h"
 #include "viewer/log/engine_log.h"
 #include "viewer/log/unit_conversions.h"
@@ -352,7 +357,8 @@ TEST(EngineLogBadRows, TheLastNumberOfALineWithoutLineEndIsNotCharted) {
         const LoadedLog log = ParseEngineLog(text, {});
         ASSERT_TRUE(log.cutOffLine);
         EXPECT_EQ(log.cutOffLine->line, 5 + c.rows.size());
-        EXPECT_EQ(log.cutOffLine->reason, "the file ends inside field " + std::to_string(c.cut));
+        EXPECT_EQ(log.cutOffLine->reason,
+                  "the file ends inside field " + std::to_string(c.cut) + ", which keeps the value of the row before");
         EXPECT_FALSE(log.stoppedAt);
         EXPECT_FALSE(log.firstDamagedLine);
         EXPECT_EQ(log.dataRows, c.rows.size());
@@ -373,29 +379,94 @@ TEST(EngineLogBadRows, TheLastNumberOfALineWithoutLineEndIsNotCharted) {
 }
 
 // A last line without a line end whose last field is whole: one that ends in a carriage return, or
-// a row of date and time alone (a time of day cut short cannot be read, and ends the reading there).
+// a row of date and time alone (a time of day that can be read is whole).
 TEST(EngineLogBadRows, ALastLineWithoutLineEndLosesNothingWhole) {
     const struct {
         const char* name;
         std::string last;
         std::size_t rows;
-        bool stopped;
         float gforce;  // field 46 at the end
     } cases[] = {
-        {"ends in a carriage return", DataRow("10:00:01", 2) + "\r", 2, false, FieldValue(46, 2)},
-        {"date and time alone", "10/05/2024,10:00:01", 2, false, FieldValue(46, 1)},
-        {"time cut short", "10/05/2024,10:00:0", 1, true, FieldValue(46, 1)},
-        {"a blank line", "   ", 1, false, FieldValue(46, 1)},
+        {"ends in a carriage return", DataRow("10:00:01", 2) + "\r", 2, FieldValue(46, 2)},
+        {"date and time alone", "10/05/2024,10:00:01", 2, FieldValue(46, 1)},
+        {"a blank line", "   ", 1, FieldValue(46, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const LoadedLog log = ParseEngineLog(LogText({DataRow("10:00:00", 1)}) + c.last, {});
         EXPECT_FALSE(log.cutOffLine);
         EXPECT_FALSE(log.firstDamagedLine);
-        EXPECT_EQ(log.stoppedAt.has_value(), c.stopped);
+        EXPECT_FALSE(log.stoppedAt);
         EXPECT_EQ(log.dataRows, c.rows);
         EXPECT_EQ(log.series[SeriesIndex("GForceSeries")].back().value, c.gforce);
     }
+}
+
+// Wherever the file ends inside its last line, that line is the cut-off line, and the field the
+// file ends in is named: never a damaged line nor a stop. A field cut short is not taken, whatever
+// it holds: the row keeps the values read before it, and the previous row's from there on. A line
+// cut inside its date or time charts nothing of its own. The rows before it are charted as usual.
+TEST(EngineLogBadRows, AFileThatEndsAnywhereInItsLastLineEndsInACutOffLine) {
+    const std::string date_time = "10/05/2024,10:00:01";
+    const std::string not_charted = ", so the line is not charted";
+    const std::string kept = ", which keeps the value of the row before";
+    const struct {
+        const char* name;
+        std::string last;  // written without a line end
+        std::string reason;
+        std::size_t rows;   // charted
+        std::int32_t hobbs;  // the last row's
+        float volts;        // field 4 of the last row
+        float rpm;          // field 5 of the last row
+    } cases[] = {
+        {"inside the date", "10/05/20", "the file ends inside field 0, the date" + not_charted, 1, 1001,
+         FieldValue(4, 1), FieldValue(5, 1)},
+        {"after the date", "10/05/2024,", "the file ends inside field 1, the time of day" + not_charted, 1, 1001,
+         FieldValue(4, 1), FieldValue(5, 1)},
+        {"inside the time", "10/05/2024,10:00:0", "the file ends inside field 1, the time of day" + not_charted, 1,
+         1001, FieldValue(4, 1), FieldValue(5, 1)},
+        {"after the time", date_time + ",", "the file ends inside field 2" + kept, 2, 1001, FieldValue(4, 1),
+         FieldValue(5, 1)},
+        {"after a comma", date_time + ",1006,506,", "the file ends inside field 4" + kept, 2, 1006, FieldValue(4, 1),
+         FieldValue(5, 1)},
+        {"after a minus", date_time + ",1006,506,12.5,-", "the file ends inside field 5" + kept, 2, 1006, 12.5f,
+         FieldValue(5, 1)},
+        {"inside an exponent", date_time + ",1006,506,12.5,1e", "the file ends inside field 5" + kept, 2, 1006, 12.5f,
+         FieldValue(5, 1)},
+        {"inside a number", date_time + ",1006,506,12.5,24", "the file ends inside field 5" + kept, 2, 1006, 12.5f,
+         FieldValue(5, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadedLog log = ParseEngineLog(LogText({DataRow("10:00:00", 1)}) + c.last, {});
+        ASSERT_TRUE(log.cutOffLine);
+        EXPECT_EQ(log.cutOffLine->line, 7u);
+        EXPECT_EQ(log.cutOffLine->reason, c.reason);
+        EXPECT_FALSE(log.stoppedAt);
+        EXPECT_FALSE(log.firstDamagedLine);
+        EXPECT_EQ(log.dataRows, c.rows);
+        EXPECT_EQ(log.hobbsStop, c.hobbs);
+        const auto& volts = log.series[SeriesIndex("VoltsSeries")];
+        ASSERT_EQ(volts.size(), c.rows);
+        EXPECT_EQ(volts.back().second, kTen + c.rows - 1);
+        EXPECT_EQ(volts.back().value, c.volts);
+        EXPECT_EQ(log.series[SeriesIndex("RPM1Series")].back().value, c.rpm);
+    }
+
+    // The only data line, cut inside its time: nothing is charted, and the line is named.
+    const LoadedLog only = ParseEngineLog(LogText({}) + "10/05/2024,10:0", {});
+    EXPECT_EQ(only.dataRows, 0u);
+    ASSERT_TRUE(only.cutOffLine);
+    EXPECT_EQ(only.cutOffLine->line, 6u);
+    EXPECT_FALSE(only.stoppedAt);
+
+    // A time that is whole but cannot be read is no cut: reading stops there.
+    std::string whole_bad_time = LogText({DataRow("10:00:00", 1), DataRow("ab:cd:ef", 2)});
+    whole_bad_time.resize(whole_bad_time.size() - 2);
+    const LoadedLog stopped = ParseEngineLog(whole_bad_time, {});
+    EXPECT_FALSE(stopped.cutOffLine);
+    ASSERT_TRUE(stopped.stoppedAt);
+    EXPECT_EQ(stopped.stoppedAt->line, 7u);
 }
 
 // A finite number that overflows in the chosen unit (2e38 degrees Celsius in Fahrenheit) is treated
@@ -463,14 +534,23 @@ TEST(EngineLogLimits, TheTrackStopsAtItsCapacityWhileTheChartGoesOn) {
     EXPECT_EQ(log.series[SeriesIndex("VoltsSeries")].size(), rows);
 }
 
+// Reading stops at the row that would give a series more points than the chart takes: that row is
+// refused before its points are added, and the rows before it stay charted.
 TEST(EngineLogLimits, ReadingStopsBeforeGapsWouldFloodTheChart) {
-    // Every other row jumps across the whole day, so each gap fills a day of seconds.
+    // Every other row jumps across the whole day, so each gap fills a day of seconds: 86,401 points
+    // for each pair of rows, and the 24th row (line 29) would pass a million.
     std::vector<std::string> rows;
     for (int i = 0; i < 30; ++i) rows.push_back(DataRow(i % 2 == 0 ? "0:00:00" : "23:59:59", i));
     const LoadedLog log = ParseEngineLog(LogText(rows), {});
-    ASSERT_TRUE(log.stoppedAt);
-    EXPECT_NE(log.stoppedAt->reason.find("points"), std::string::npos);
-    EXPECT_GT(log.dataRows, 10u);
+    ASSERT_TRUE(log.pointLimitReached);
+    EXPECT_EQ(log.pointLimitReached->line, 29u);
+    EXPECT_EQ(log.pointLimitReached->reason, "the chart's limit of 1,000,000 points per series was reached");
+    EXPECT_FALSE(log.stoppedAt);
+    EXPECT_EQ(log.dataRows, 23u);
+    EXPECT_EQ(log.hobbsStop, 1022);
+    const auto& volts = log.series[SeriesIndex("VoltsSeries")];
+    EXPECT_EQ(volts.size(), 11u * 86401 + 1);
+    EXPECT_EQ(std::count_if(volts.begin(), volts.end(), [](const SeriesPoint& p) { return p.value != 0; }), 12);
     for (const auto& points : log.series) EXPECT_LE(points.size(), kMaxPointsPerSeries);
 }
 
@@ -522,12 +602,12 @@ TEST(EngineLogThreads, GiveWhatOneThreadGives) {
         // Read from a file, whose last piece is a short line without a line end.
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-threads-test.csv";
         std::ofstream(file, std::ios::binary) << text << "10/05/2024,1";
-        const std::optional<LoadedLog> read = LoadEngineLogFile(file.string(), units, options);
+        const LogFile read = LoadEngineLogFile(file.string(), units, options);
         std::filesystem::remove(file);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->dataRows, one.dataRows);
-        EXPECT_EQ(read->stoppedAt->line, one.stoppedAt->line);
-        EXPECT_EQ(read->series[5].size(), one.series[5].size());
+        ASSERT_EQ(read.opening, FileOpening::Opened);
+        EXPECT_EQ(read.log.dataRows, one.dataRows);
+        EXPECT_EQ(read.log.stoppedAt->line, one.stoppedAt->line);
+        EXPECT_EQ(read.log.series[5].size(), one.series[5].size());
 
         std::vector<double> shares;
         options.progress = [&shares](double share) {
@@ -557,18 +637,31 @@ TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
     for (unsigned threads : {1u, 3u}) {
         ParseOptions options;
         options.threads = threads;
-        const std::optional<LoadedLog> log = LoadEngineLogFile(file.string(), {}, options);
-        ASSERT_TRUE(log);
-        EXPECT_FALSE(log->stoppedAt);
-        EXPECT_FALSE(log->firstDamagedLine);
-        EXPECT_EQ(log->dataRows, static_cast<std::size_t>(rows + 2));
-        EXPECT_EQ(log->lastRowDate, "1/1");
-        EXPECT_EQ(log->hobbsStop, 1);
-        EXPECT_EQ(log->series[0].back().second, 9u * 3600 + 2);
+        const LogFile read = LoadEngineLogFile(file.string(), {}, options);
+        ASSERT_EQ(read.opening, FileOpening::Opened);
+        const LoadedLog& log = read.log;
+        EXPECT_FALSE(log.stoppedAt);
+        EXPECT_FALSE(log.firstDamagedLine);
+        EXPECT_EQ(log.dataRows, static_cast<std::size_t>(rows + 2));
+        EXPECT_EQ(log.lastRowDate, "1/1");
+        EXPECT_EQ(log.hobbsStop, 1);
+        EXPECT_EQ(log.series[0].back().second, 9u * 3600 + 2);
     }
     std::filesystem::remove(file);
-    EXPECT_FALSE(LoadEngineLogFile(file.string(), {}));
-    EXPECT_FALSE(LoadEngineLogFile(std::filesystem::temp_directory_path().string(), {}));
+}
+
+// Only a regular file is read as a log: a FIFO is refused at once, without waiting for a writer,
+// and so is a folder; a missing file cannot be opened.
+TEST(EngineLogFile, OnlyARegularFileIsRead) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string fifo = QFile::encodeName(folder.filePath("log.csv")).toStdString();
+    LogFile read{FileOpening::Opened, {}};
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(fifo, [&] { read = LoadEngineLogFile(fifo, {}); }));
+    EXPECT_EQ(read.opening, FileOpening::NotRegular);
+    EXPECT_EQ(LoadEngineLogFile(QFile::encodeName(folder.path()).toStdString(), {}).opening, FileOpening::NotRegular);
+    EXPECT_EQ(LoadEngineLogFile(QFile::encodeName(folder.filePath("missing.csv")).toStdString(), {}).opening,
+              FileOpening::NotOpened);
 }
 
 // The log is read in pieces that end with a line end: only the log's own last line is taken as cut
@@ -590,7 +683,7 @@ TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
             ParseOptions options;
             options.threads = threads;
             const std::optional<LoadedLog> log =
-                from_file ? LoadEngineLogFile(file.string(), {}, options) : ParseEngineLog(text, {}, options);
+                from_file ? LoadEngineLogFile(file.string(), {}, options).log : ParseEngineLog(text, {}, options);
             ASSERT_TRUE(log);
             ASSERT_TRUE(log->cutOffLine);
             EXPECT_EQ(log->cutOffLine->line, static_cast<std::size_t>(5 + rows));

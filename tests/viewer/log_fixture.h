@@ -61,7 +61,7 @@ inline std::string LogText(const std::vector<std::string>& rows,
 // A log that the tests expect to be read whole, without a damaged line.
 inline LoadedLog ParsedLog(const std::string& text, const UnitChoices& units = {}) {
     LoadedLog log = ParseEngineLog(text, units);
-    for (const auto* problem : {&log.stoppedAt, &log.firstDamagedLine, &log.cutOffLine}) {
+    for (const auto* problem : {&log.stoppedAt, &log.pointLimitReached, &log.firstDamagedLine, &log.cutOffLine}) {
         if (*problem) throw std::runtime_error("line " + std::to_string((*problem)->line) + ": " + (*problem)->reason);
     }
     return log;

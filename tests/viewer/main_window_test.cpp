@@ -13,6 +13,7 @@
 #include <QCategoryAxis>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QFontMetrics>
@@ -28,9 +29,11 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include "tests/support/file_probes.h"
 #include "tests/viewer/log_fixture.h"
 #include "tests/viewer/window_fixture.h"
 #include "viewer/about.h"
+#include "viewer/axis_ticks.h"
 #include "viewer/chart_view.h"
 #include "viewer/kml_document.h"
 #include "viewer/kmlsettings.h"
@@ -70,28 +73,56 @@ struct ShownBox {
     bool plain;  // every text in it is shown as plain text
 };
 
-// Loads `path` as the user does: the load button, its file dialog and the message box that tells
-// the outcome, which is returned.
+// Loads `path` as the user does: the load button, its file dialog, into whose name box the path is
+// typed, and the message box that tells the outcome, which is returned. It returns within its
+// deadline whatever happens: a dialog still open then is rejected and nothing is returned, so a test
+// whose dialogs do not go as expected fails instead of waiting for ever.
 std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
+    constexpr qint64 kDeadlineMs = 60000;  // only a dialog that goes wrong takes it, however busy the machine
+    QElapsedTimer clock;
+    clock.start();
     std::optional<ShownBox> shown;
     QTimer answer;
+    // The dialogs run their own event loops: they are looked for among the windows shown, again and
+    // again, until each has been answered. An answer is queued, not given here: a dialog may open
+    // another (a file dialog warns of a file it cannot find), which this timer must reach as well.
+    const auto queue = [](QDialog* dialog, const char* reply) {
+        QMetaObject::invokeMethod(dialog, reply, Qt::QueuedConnection);
+    };
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();  // as its Open button does
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
-            for (const QLabel* label : box->findChildren<QLabel*>()) {
-                if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (dialog == nullptr || !dialog->isVisible()) continue;
+            if (clock.elapsed() > kDeadlineMs) {
+                queue(dialog, "reject");
+            } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                // Typed, not selected: selectFile() leaves the name box alone while it has the focus,
+                // and the dialog then has no file to open.
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name == nullptr) {
+                    ADD_FAILURE() << "the file dialog has no name box";
+                    queue(files, "reject");
+                    return;
+                }
+                name->setText(path);
+                queue(files, "accept");  // as its Open button does
+            } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                    if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
+                }
+                shown = seen;
+                queue(box, "accept");
             }
-            shown = seen;
-            box->accept();
         }
     });
     answer.start(10);
-    window.Button6Click();
-    return QTest::qWaitFor([&] { return shown.has_value(); }, 30000) ? shown : std::nullopt;
+    window.Button6Click();  // returns once its file dialog is closed; the load goes on
+    // Past the deadline, the load that may still run is waited for, so that its message box is
+    // answered here and not left to wait in a later test.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return shown || (clock.elapsed() > kDeadlineMs && window.Button6->isEnabled()); }, 3 * kDeadlineMs));
+    return shown;
 }
 
 class MainWindow : public testing::WindowTest {};
@@ -238,6 +269,16 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenIsReported) {
     Show(window);  // falls back to the defaults and keeps going
     EXPECT_EQ(window.ViewerSettings, DefaultSettings());
     EXPECT_FALSE(window.SaveSettings());
+}
+
+// A FIFO as "Settings.bin" is no settings file: the window starts at once with the defaults, and
+// their save replaces the FIFO with a regular file, without opening it.
+TEST_F(MainWindow, AFifoAsTheSettingsFileGivesTheDefaultsAtOnce) {
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(QFile::encodeName(SettingsPath()).toStdString(),
+                                                [&] { Show(*window_); }));
+    EXPECT_EQ(window_->ViewerSettings, DefaultSettings());
+    ASSERT_TRUE(QFileInfo(SettingsPath()).isFile());  // before it is read as one
+    EXPECT_EQ(SettingsBytes(), Bytes(DefaultSettings()));
 }
 
 TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
@@ -392,8 +433,37 @@ TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
 
     EXPECT_EQ(window_->LoadLogFile(WriteFile("whole.csv", LogText({DataRow("10:00:00", 1)}))).detail, QString());
     EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
-    EXPECT_EQ(window_->LoadLogFile(folder_.path()).status, LoadStatus::NotOpened);
     EXPECT_EQ(window_->VoltsSeries()->count(), 1);  // what cannot be opened changes nothing
+}
+
+// The lines that could not be read are told in words that fit their number.
+TEST(LoadReport, CountsTheOtherDamagedLines) {
+    const struct {
+        int damaged;
+        const char* more;
+    } cases[] = {{1, ""}, {2, " 1 more line is damaged."}, {3, " 2 more lines are damaged."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        std::vector<std::string> rows{DataRow("10:00:00", 1)};
+        for (int k = 0; k < c.damaged; ++k) rows.push_back("10/05/2024,10:00:0" + std::to_string(k + 1) + ",1,2,x");
+        EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {})).toStdString(),
+                  std::string("Line 7 cannot be read whole: field 4 is not a number; the rest of that row keeps the "
+                              "values of the row before.") +
+                      c.more);
+    }
+}
+
+// Reaching the chart's limit of points is no unreadable line: reading stopped there, and neither that
+// line nor any after it is charted.
+TEST(LoadReport, TellsWhereTheChartsLimitOfPointsStoppedTheReading) {
+    // Each gap fills a day of seconds: the sixth row (line 11) would pass 200,000 points.
+    std::vector<std::string> rows;
+    for (int i = 0; i < 10; ++i) rows.push_back(DataRow(i % 2 == 0 ? "0:00:00" : "23:59:59", i));
+    ParseOptions options;
+    options.pointLimit = 200000;
+    EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {}, options)).toStdString(),
+              "Reading stopped at line 11: the chart's limit of 200,000 points per series was reached. The lines "
+              "from there on are not charted.");
 }
 
 // A file without a data row that can be read is no engine log: the user is told so, and the window
@@ -423,21 +493,56 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     }
     const QString png = folder_.filePath("picture.png");
     ASSERT_TRUE(picture.save(png));
-    const QString files[] = {png, WriteFile("header.csv", LogText({})), WriteFile("empty.csv", ""),
-                             WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
-                             WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3"}))};
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_EQ(window_->LoadLogFile(file).status, LoadStatus::NotALog);
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.csv"));
+    const QString not_regular = QStringLiteral("It is not a regular file.");
+    // Each with why it is no log, the line that is no row or the kind of file.
+    const struct {
+        QString file;
+        QString why;
+    } cases[] = {
+        {WriteFile("header.csv", LogText({})), ""},
+        {WriteFile("empty.csv", ""), ""},
+        {WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
+         "Line 6 cannot be read: the row has no time of day. The lines after it are not charted."},
+        {WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3"})),
+         "Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS. The lines after it are not "
+         "charted."},
+        {WriteFile("cut-off.csv", LogText({}) + "10/05/2024,10:0"),
+         "Line 6 is cut off: the file ends inside field 1, the time of day, so the line is not charted."},
+        {folder_.filePath("folder.csv"), not_regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const LoadResult result = window_->LoadLogFile(c.file);
+        EXPECT_EQ(result.status, LoadStatus::NotALog);
+        EXPECT_EQ(result.detail.toStdString(), c.why.toStdString());
         EXPECT_EQ(shown(), before);
     }
-
-    const std::optional<ShownBox> box = LoadWithTheButton(*window_, png);
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->caption, "Message");
-    EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
-    EXPECT_EQ(box->informative, "");
+    const LoadResult picture_result = window_->LoadLogFile(png);
+    EXPECT_EQ(picture_result.status, LoadStatus::NotALog);
     EXPECT_EQ(shown(), before);
+
+    // A FIFO is refused at once, without waiting for a writer.
+    const QString fifo = folder_.filePath("fifo.csv");
+    std::optional<LoadResult> from_fifo;
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(QFile::encodeName(fifo).toStdString(),
+                                                [&] { from_fifo = window_->LoadLogFile(fifo); }));
+    ASSERT_TRUE(from_fifo);
+    EXPECT_EQ(from_fifo->status, LoadStatus::NotALog);
+    EXPECT_EQ(from_fifo->detail, not_regular);
+    EXPECT_EQ(shown(), before);
+
+    // The user is told why below the message, as the lines that could not be read of a loaded log.
+    for (const QString& file : {png, fifo}) {
+        SCOPED_TRACE(file.toStdString());
+        const std::optional<ShownBox> box = LoadWithTheButton(*window_, file);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->caption, "Message");
+        EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
+        EXPECT_EQ(box->informative, file == png ? picture_result.detail : not_regular);
+        EXPECT_TRUE(box->plain);
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 // Text from the log is shown as it is written: markup in a field is no markup, in the labels, in
@@ -567,6 +672,68 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     SendMouse(window_->Chart1->viewport(), QEvent::MouseMove, over_legend, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
     EXPECT_EQ(window_->Label26->text(), value);
+}
+
+// Values near the limit of a float are charted like any others, with their labels.
+TEST_F(MainWindow, ValuesNearTheLimitOfAFloatAreCharted) {
+    Show(*window_);
+    std::vector<std::string> rows;
+    for (const char* time : {"10:00:00", "10:00:01"}) {
+        std::string row = "10/05/2024," + std::string(time) + ",1,2";
+        for (std::size_t field = kFirstValueField; field < kRowFields; ++field) row += ",3e38";
+        rows.push_back(row);
+    }
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("huge.csv", LogText(rows))).status, LoadStatus::Loaded);
+    QApplication::processEvents();
+    EXPECT_EQ(window_->VoltsSeries()->count(), 2);
+    auto* value_axis = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Vertical).value(0));
+    EXPECT_FALSE(value_axis->categoriesLabels().isEmpty());
+}
+
+// Zoomed to less than a second, the time axis shows two labelled ticks or more, on round tenths,
+// and the readout reads tenths too; zoomed out again, both read whole seconds. A zoom narrower than
+// the shortest range stops there.
+TEST_F(MainWindow, ADeepZoomReadsTenthsOfASecond) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const auto tenths_text = [](long long tenths) {
+        const long long second = tenths / 10;
+        return QString::asprintf("%02lld:%02lld:%02lld.%lld", second / 3600, second / 60 % 60, second % 60,
+                                 tenths % 10);
+    };
+    const auto move_mouse_to = [&](double second) {
+        const QPointF in_chart = chart->mapToPosition(QPointF(second, 0), window_->VoltsSeries());
+        const QPointF in_plot(in_chart.x(), chart->plotArea().center().y());
+        SendMouse(window_->Chart1->viewport(), QEvent::MouseMove,
+                  window_->Chart1->mapFromScene(chart->mapToScene(in_plot)), Qt::NoButton, Qt::NoButton);
+    };
+    const QRectF plot = chart->plotArea();
+    // Of the ten seconds shown: half a second, a tenth and a thousandth.
+    for (const double share : {0.05, 0.01, 0.0001}) {
+        SCOPED_TRACE(share);
+        chart->zoomReset();
+        chart->zoomIn(QRectF(plot.left() + plot.width() * 0.43, plot.top(), plot.width() * share, plot.height()));
+        EXPECT_GE(time_axis->max() - time_axis->min(), kShortestTimeSpan * (1 - 1e-6));
+        const QStringList labels = time_axis->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        for (const QString& label : labels) {
+            const double at = time_axis->endValue(label);
+            const long long tenths = std::llround(at * 10);
+            EXPECT_NEAR(at * 10, static_cast<double>(tenths), 1e-6) << label.toStdString();
+            EXPECT_EQ(label, tenths_text(tenths));
+        }
+        // Halfway between two tenths, away from where a pixel more or less would change the reading.
+        const long long tenths = std::llround(time_axis->endValue(labels[0]) * 10);
+        move_mouse_to(static_cast<double>(tenths) / 10 + 0.05);
+        EXPECT_EQ(window_->Label27->text(), "Time: " + tenths_text(tenths));
+    }
+
+    chart->zoomReset();
+    move_mouse_to(time_axis->min() + 4.5);
+    EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
+    EXPECT_EQ(time_axis->categoriesLabels().value(0), "10:00:00");
 }
 
 TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {

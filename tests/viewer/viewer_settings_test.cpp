@@ -1,8 +1,15 @@
 // The settings record and the bytes of "Settings.bin".
-#include <gtest/gtest.h>
-
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/support/file_probes.h"
 #include "viewer/viewer_settings.h"
 
 namespace vistrel {
@@ -89,6 +96,28 @@ TEST(ViewerSettings, EveryChoiceByteHasItsList) {
     EXPECT_TRUE(ChoiceItems(KmlExtrude).empty());
     EXPECT_STREQ(ChoiceItems(MapUnit)[1], "\"Hg");
     EXPECT_STREQ(ChoiceItems(SpeedUnit)[2], "Nautical miles per hour");
+}
+
+// "Settings.bin" is read only when it is a regular file: a FIFO there is none, refused at once
+// without waiting for a writer, and so is a folder.
+TEST(ViewerSettingsFile, OnlyARegularFileIsRead) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = QFile::encodeName(folder.filePath("Settings.bin")).toStdString();
+    std::optional<TViewerSettings> read = DefaultSettings();
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(path, [&] { read = ReadSettingsFile(path); }));
+    EXPECT_FALSE(read);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(ReadSettingsFile(path));  // missing
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(ReadSettingsFile(path));
+    std::filesystem::remove(path);
+
+    std::vector<std::uint8_t> bytes(20, 0);
+    bytes[SpeedUnit] = 2;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(ReadSettingsFile(path), SettingsFromFile(bytes));
 }
 
 }  // namespace

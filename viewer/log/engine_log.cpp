@@ -130,6 +130,13 @@ std::optional<unsigned> SmallNumber(std::string_view text) {
     return value;
 }
 
+// 1000000 as "1,000,000".
+std::string GroupedThousands(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
 std::string DamageReason(const ScannedRow& row) {
     const std::string field = "field " + std::to_string(row.fieldsRead);
     switch (row.damage) {
@@ -139,6 +146,15 @@ std::string DamageReason(const ScannedRow& row) {
         case ScannedRow::Damage::None: break;
     }
     return {};
+}
+
+std::string CutOffReason(const ScannedRow& row) {
+    const std::string field = "the file ends inside field " + std::to_string(row.fieldsRead);
+    switch (row.fieldsRead) {
+        case 0: return field + ", the date, so the line is not charted";
+        case 1: return field + ", the time of day, so the line is not charted";
+        default: return field + ", which keeps the value of the row before";
+    }
 }
 
 }  // namespace
@@ -169,8 +185,8 @@ EngineLogParser::EngineLogParser(const UnitChoices& units, std::size_t pointLimi
     for (std::size_t i = 0; i < kSeriesCount; ++i) log_.seriesTitles[i] = kSeriesTable[i].layoutTitle;
 }
 
-bool EngineLogParser::Stop(std::string reason) {
-    log_.stoppedAt = LineProblem{lineNumber_, std::move(reason)};
+bool EngineLogParser::Stop(std::optional<LineProblem>& problem, std::string reason) {
+    problem = LineProblem{lineNumber_, std::move(reason)};
     stopped_ = true;
     return false;
 }
@@ -229,10 +245,17 @@ ScannedRow RowScanner::Scan(std::string_view line, bool ended) const {
         return row;
     }
     row.kind = ScannedRow::Kind::NoTime;
-    if (row.date.empty() || !ScanComma(rest)) return row;
+    // A date or time that the file's end cut short: the line is cut off there.
+    const auto cutShort = [&](std::uint8_t field) {
+        row.cutOff = !ended && rest.empty();
+        row.fieldsRead = field;
+        return row;
+    };
+    if (row.date.empty()) return row;
+    if (!ScanComma(rest)) return cutShort(0);
     row.time = ScanText(rest);
     const auto second = ParseTimeOfDay(row.time);
-    if (!second) return row;
+    if (!second) return cutShort(1);
     row.kind = ScannedRow::Kind::Row;
     row.second = *second;
 
@@ -267,11 +290,17 @@ ScannedRow RowScanner::Scan(std::string_view line, bool ended) const {
         row.values[field - kFirstValueField] = shown;
         if (field == kCorrectedAltitudeField) row.trackAltitude = ConvertAltitude(logged, 1);
     }
-    // The file ended inside the line's last number, which may have lost digits: it is not taken. A
-    // time of day is whole once it can be read, so a row of date and time alone loses nothing.
-    if (!ended && rest.empty() && row.damage == ScannedRow::Damage::None && row.fieldsRead > 2) {
-        --row.fieldsRead;
-        row.cutOff = true;
+    // The file ended inside the line's last field, which may have lost characters ("-" of "-1.5",
+    // nothing after a comma): it is not taken, whatever it holds, and is no damage. A time of day is
+    // whole once it can be read, so a row of date and time alone loses nothing.
+    if (!ended && rest.empty()) {
+        if (row.damage != ScannedRow::Damage::None) {
+            row.damage = ScannedRow::Damage::None;  // the fields before it are taken
+            row.cutOff = true;
+        } else if (row.fieldsRead > 2) {
+            --row.fieldsRead;
+            row.cutOff = true;
+        }
     }
     return row;
 }
@@ -287,10 +316,14 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
         case ScannedRow::Kind::Blank: return true;
         case ScannedRow::Kind::RepeatedHeader: linesToSkip_ = kRepeatedHeaderFollowers; return true;
         case ScannedRow::Kind::NoTime:
-            if (row.date.empty()) return Stop("the row has no date");
-            if (row.time.empty()) return Stop("the row has no time of day");
-            return Stop("the time \"" + Bounded(row.time, kHeaderFieldLimit) +
-                        "\" is not a time of day written H:MM:SS");
+            if (row.cutOff) {
+                log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
+                return true;
+            }
+            if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
+            if (row.time.empty()) return Stop(log_.stoppedAt, "the row has no time of day");
+            return Stop(log_.stoppedAt, "the time \"" + Bounded(row.time, kHeaderFieldLimit) +
+                                            "\" is not a time of day written H:MM:SS");
         case ScannedRow::Kind::Row: break;
     }
 
@@ -308,9 +341,7 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
     if (row.damage != ScannedRow::Damage::None) {
         if (log_.damagedLines++ == 0) log_.firstDamagedLine = LineProblem{lineNumber_, DamageReason(row)};
     }
-    if (row.cutOff) {
-        log_.cutOffLine = LineProblem{lineNumber_, "the file ends inside field " + std::to_string(row.fieldsRead)};
-    }
+    if (row.cutOff) log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
 
     if (log_.dataRows == 0) {
         log_.LogStartText = Bounded(Bounded(row.date, kHeaderFieldLimit) + " " + std::string(row.time),
@@ -349,7 +380,8 @@ void EngineLogParser::ExpectRows(std::size_t rows) {
 bool EngineLogParser::ReservePoints(std::size_t count) {
     // Volts gets every point, so it is the longest series.
     if (log_.series[0].size() + count <= pointLimit_) return true;
-    return Stop("the log would give a series more than " + std::to_string(pointLimit_) + " points");
+    return Stop(log_.pointLimitReached,
+                "the chart's limit of " + GroupedThousands(pointLimit_) + " points per series was reached");
 }
 
 void EngineLogParser::AddRowPoints(std::uint32_t second) {

@@ -7,8 +7,8 @@
 // A damaged log is charted as far as it can be read: a number that cannot be read ends only its
 // line (the row keeps the previous row's values from there on), and a time of day that cannot be
 // read ends the reading (the rows before it stay charted). A last line without a line end was cut
-// off while it was written (a power loss): its last field is not charted. All are reported with
-// their line.
+// off while it was written (a power loss), wherever the file ends in it: the field it ends in is
+// not charted. All are reported with their line.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/log/regular_file.h"
 #include "viewer/log/series_table.h"
 
 namespace vistrel {
@@ -80,10 +81,14 @@ struct LoadedLog {
     // is charted with the values read before the damage and the previous row's after it.
     std::optional<LineProblem> firstDamagedLine;
     std::size_t damagedLines = 0;
-    // The line at which reading stopped: the rows before it are charted, nothing after it.
+    // The line whose time of day could not be read, at which reading stopped: the rows before it are
+    // charted, nothing after it.
     std::optional<LineProblem> stoppedAt;
-    // The last row when the file ends inside its last number: that field keeps the previous row's
-    // value.
+    // The line at which reading stopped because its row would have given a series more points than
+    // the chart takes: the rows before it are charted, neither it nor anything after it.
+    std::optional<LineProblem> pointLimitReached;
+    // The last line when the file ends inside it: the field it ends in is not taken (it keeps the
+    // previous row's value), and a line cut inside its date or time charts nothing.
     std::optional<LineProblem> cutOffLine;
 };
 
@@ -96,7 +101,9 @@ struct ScannedRow {
     Kind kind = Kind::Blank;
     Damage damage = Damage::None;
     std::uint8_t fieldsRead = 0;  // the row's own leading fields: 2 (date and time) to 47
-    bool cutOff = false;          // the file ended inside the last field, which is left out of those read
+    // The file ended inside the line's last field, which is left out of those read: field
+    // `fieldsRead`, the date (0) or the time (1) of a line with no time of day.
+    bool cutOff = false;
     std::uint32_t second = 0;
     std::int32_t hobbs = 0;
     std::int32_t maintenance = 0;
@@ -145,7 +152,8 @@ private:
     static constexpr std::size_t kHeaderLines = 5;
 
     void AddHeaderLine(std::string_view line);
-    bool Stop(std::string reason);
+    // Ends the reading at the current line, telling why in `problem`.
+    bool Stop(std::optional<LineProblem>& problem, std::string reason);
     bool ReservePoints(std::size_t count);
     void AddRowPoints(std::uint32_t second);
     void AddGapFill(std::uint32_t from, std::uint32_t to);
@@ -177,9 +185,15 @@ struct ParseOptions {
 // Parses a whole log held in memory.
 LoadedLog ParseEngineLog(std::string_view text, const UnitChoices& units, const ParseOptions& options = {});
 
-// Reads and parses a log file; nullopt when it cannot be opened or read.
-std::optional<LoadedLog> LoadEngineLogFile(const std::string& path, const UnitChoices& units,
-                                           const ParseOptions& options = {});
+// A log file as read: Opened with its log, or why there is none (NotOpened also for a file that
+// could not be read whole).
+struct LogFile {
+    FileOpening opening = FileOpening::NotOpened;
+    LoadedLog log;
+};
+
+// Reads and parses a log file, a regular file only.
+LogFile LoadEngineLogFile(const std::string& path, const UnitChoices& units, const ParseOptions& options = {});
 
 // The second of the day of a time written H:MM:SS (hours 0 to 23, one or two digits), if it is one.
 std::optional<std::uint32_t> ParseTimeOfDay(std::string_view text);

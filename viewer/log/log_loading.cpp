@@ -3,9 +3,8 @@
 // chunk by chunk, so its text is never held whole.
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -64,30 +63,31 @@ private:
 // however long a line is.
 class FileChunks {
 public:
-    explicit FileChunks(std::ifstream& in) : in_(in) {}
+    explicit FileChunks(std::FILE* in) : in_(in) {}
     std::optional<Chunk> Next() {
         std::string text = std::move(rest_);
         rest_.clear();
         std::size_t line_end = std::string::npos;
-        while (line_end == std::string::npos && in_) {
+        while (line_end == std::string::npos && !Ended()) {
             const std::size_t had = text.size();
             text.resize(had + kChunkBytes);
-            in_.read(text.data() + had, static_cast<std::streamsize>(kChunkBytes));
-            text.resize(had + static_cast<std::size_t>(in_.gcount()));
+            text.resize(had + std::fread(text.data() + had, 1, kChunkBytes, in_));
             const std::size_t last = std::string_view(text).substr(had).rfind('\n');
             if (last != std::string_view::npos) line_end = had + last;
         }
         if (text.empty()) return std::nullopt;
-        if (line_end != std::string::npos && in_) {
+        if (line_end != std::string::npos && !Ended()) {
             rest_.assign(text, line_end + 1);
             text.resize(line_end + 1);
         }
         return Chunk{std::move(text), {}};
     }
-    bool Failed() const { return in_.bad(); }
+    bool Failed() const { return std::ferror(in_) != 0; }
 
 private:
-    std::ifstream& in_;
+    bool Ended() const { return std::feof(in_) != 0 || Failed(); }
+
+    std::FILE* in_;
     std::string rest_;  // the start of a line the last read cut
 };
 
@@ -240,17 +240,14 @@ LoadedLog ParseEngineLog(std::string_view text, const UnitChoices& units, const 
     return ParseChunks(chunks, text.size(), units, options);
 }
 
-std::optional<LoadedLog> LoadEngineLogFile(const std::string& path, const UnitChoices& units,
-                                           const ParseOptions& options) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in) return std::nullopt;
-    FileChunks chunks(in);
-    LoadedLog log = ParseChunks(chunks, static_cast<std::size_t>(size), units, options);
-    if (chunks.Failed()) return std::nullopt;
-    return log;
+LogFile LoadEngineLogFile(const std::string& path, const UnitChoices& units, const ParseOptions& options) {
+    const OpenedFile opened = OpenRegularFile(path);
+    LogFile read{opened.opening, {}};
+    if (opened.opening != FileOpening::Opened) return read;
+    FileChunks chunks(opened.file.get());
+    read.log = ParseChunks(chunks, static_cast<std::size_t>(opened.size), units, options);
+    if (chunks.Failed()) read = {FileOpening::NotOpened, {}};
+    return read;
 }
 
 }  // namespace vistrel
