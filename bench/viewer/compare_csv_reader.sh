@@ -5,15 +5,13 @@
 #   bench/viewer/compare_csv_reader.sh [BUILD_FOLDER]    (default: build-bench)
 # The folder must hold a Release build with benchmarks, as scripts/bench.sh makes it.
 #
-# The runs alternate, viewer first (viewer, reader, viewer, ...), so a busy spell of the shared
-# machine falls on both readers alike, and both are summed up the same way: minimum and median.
-# - A viewer run is one viewer_bench process giving one BM_OpenToFirstPaint measurement: the whole
-#   way from the file to the painted chart, averaged over the iterations the benchmark chooses
-#   (its first, shorter rounds in the same window only size the count and are not reported).
-# - A reader run is one read of the log (read_csv, or the csv module) in a single Python process
-#   that stays up across the runs and is told when to read, so the import is paid once before the
-#   first run and timed in none; one untimed read before the first run likewise keeps its
-#   first-call costs out.
+# Both sides are timed the same way: the first read of the log in a process of its own, the read a
+# user waits for. The runs alternate, viewer first (viewer, reader, viewer, ...), so a busy spell of
+# the shared machine falls on both alike, and both are summed up the same way: minimum and median.
+# - A viewer run is one viewer_bench process timing BM_FirstOpenToFirstPaint: its window open, the
+#   way from the chosen file to the painted chart, once.
+# - A reader run is one Python process timing one read of the log, from after the import of its
+#   reader to the end of the read.
 set -euo pipefail
 export LC_ALL=C  # decimal points in the timings, as the programs print them
 cd "$(dirname "$0")/../.."
@@ -37,11 +35,10 @@ for candidate in python3 /usr/bin/python3; do
 done
 [[ -n "$python" ]] || { echo "no python3 found" >&2; exit 1; }
 
-# Says the reader's name, then reads the log once per line on its input and answers with the time.
+# With "name" says which reader it is; otherwise reads the log once and says how long it took.
 cat >"$work/reader.py" <<'PYTHON'
 import sys, time
 
-path = sys.argv[1]
 try:
     import pandas
 except ImportError:
@@ -50,14 +47,14 @@ except ImportError:
 if pandas is not None:
     name = f"pandas {pandas.__version__} read_csv"
 
-    def read():
+    def read(path):
         # The five header lines are skipped; every row's 47 fields are split and typed.
         return len(pandas.read_csv(path, skiprows=5, header=None))
 else:
     import csv
     name = "python3 csv.reader, fields split and converted"
 
-    def read():
+    def read(path):
         # What the viewer does with each row: two integers and 43 numbers.
         with open(path, newline="") as f:
             reader = csv.reader(f)
@@ -70,17 +67,17 @@ else:
                 rows += 1
         return rows
 
-read()
-print(name, flush=True)
-for _ in sys.stdin:
+if sys.argv[1] == "name":
+    print(name)
+else:
     start = time.perf_counter()
-    read()
-    print(f"{(time.perf_counter() - start) * 1000:.1f}", flush=True)
+    read(sys.argv[1])
+    print(f"{(time.perf_counter() - start) * 1000:.1f}")
 PYTHON
 
 viewer_run() {
-  "$bench" --benchmark_filter='BM_OpenToFirstPaint$' --benchmark_format=csv 2>/dev/null |
-    awk -F, '$1 == "\"BM_OpenToFirstPaint\"" && $5 == "ms" { print $3; found = 1 }
+  "$bench" --benchmark_filter='^BM_FirstOpenToFirstPaint/' --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /^"BM_FirstOpenToFirstPaint/ && $5 == "ms" { print $3; found = 1 }
              END { exit !found }'
 }
 
@@ -95,25 +92,16 @@ summary() {
 "$bench" --benchmark_filter='BM_(Parse|Load)ReferenceLog' --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '^BM_.*_median'
 
-coproc reader { exec "$python" "$work/reader.py" "$log"; }
-reader_pid=$reader_PID
-reader_output=${reader[0]}
-reader_input=${reader[1]}
-read -r reader_name <&"$reader_output"
-echo "viewer: BM_OpenToFirstPaint, file to painted chart, one viewer_bench process per run"
-echo "reader: $reader_name, one call per run in one Python process, timed after its import" \
-  "and one untimed read"
+reader_name=$("$python" "$work/reader.py" name)
+echo "viewer: BM_FirstOpenToFirstPaint, file to painted chart, the first load of a viewer_bench process"
+echo "reader: $reader_name, the first read of a Python process, timed after the import"
 viewer_times=()
 reader_times=()
 for ((run = 1; run <= runs; run++)); do
   viewer_times+=("$(viewer_run)")
-  echo run >&"$reader_input"
-  read -r reader_ms <&"$reader_output"
-  reader_times+=("$reader_ms")
-  printf "run %d: viewer %.1f ms, reader %.1f ms\n" "$run" "${viewer_times[-1]}" "$reader_ms"
+  reader_times+=("$("$python" "$work/reader.py" "$log")")
+  printf "run %d: viewer %.1f ms, reader %.1f ms\n" "$run" "${viewer_times[-1]}" "${reader_times[-1]}"
 done
-exec {reader_input}>&-
-wait "$reader_pid"
 
 read -r viewer_min viewer_median < <(printf '%s\n' "${viewer_times[@]}" | summary)
 read -r reader_min reader_median < <(printf '%s\n' "${reader_times[@]}" | summary)

@@ -46,6 +46,12 @@ void SetCounters(benchmark::State& state) {
     state.counters["rows"] = kReferenceRows;
 }
 
+// From the chosen file to the painted window, below. Registered first, so that its run here is the
+// first log the program opens, the one a user waits for: the memory the load takes comes fresh from
+// the system rather than from an earlier load. Only its first repetition is such a load.
+void BM_OpenToFirstPaint(benchmark::State& state);
+BENCHMARK(BM_OpenToFirstPaint)->Name("BM_FirstOpenToFirstPaint")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The parser alone, over the log held in memory, on one thread and on the threads the window uses.
 void BM_ParseReferenceLog(benchmark::State& state) {
     vistrel::ParseOptions options;

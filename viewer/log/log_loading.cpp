@@ -43,7 +43,8 @@ bool ForEachLine(std::string_view text, Take take) {
 class TextChunks {
 public:
     explicit TextChunks(std::string_view text) : text_(text) {}
-    std::optional<Chunk> Next() {
+    // The pieces borrow the text: a buffer handed back is not needed.
+    std::optional<Chunk> Next(std::string /*spare*/ = {}) {
         if (text_.empty()) return std::nullopt;
         std::size_t end = text_.size();
         if (end > kChunkBytes) {
@@ -60,18 +61,24 @@ private:
 };
 
 // Pieces of about kChunkBytes of a file, each ending with a line end (the last one with the file),
-// however long a line is.
+// however long a line is. A piece is read into the buffer of one handed back once taken, if any:
+// memory fresh from the system is slow to get (each page faults in on its first use), so a load
+// touches only the memory of the pieces in flight, not a new piece's worth for every MiB of the file.
 class FileChunks {
 public:
     explicit FileChunks(std::FILE* in) : in_(in) {}
-    std::optional<Chunk> Next() {
-        std::string text = std::move(rest_);
+    std::optional<Chunk> Next(std::string spare = {}) {
+        std::string text = std::move(spare);
+        text.assign(rest_);
         rest_.clear();
         std::size_t line_end = std::string::npos;
         while (line_end == std::string::npos && !Ended()) {
+            // Up to a piece's size, so that a buffer handed back holds the next piece as it is; a
+            // line longer than that grows the buffer by a piece at a time.
             const std::size_t had = text.size();
-            text.resize(had + kChunkBytes);
-            text.resize(had + std::fread(text.data() + had, 1, kChunkBytes, in_));
+            const std::size_t wanted = had < kChunkBytes ? kChunkBytes - had : kChunkBytes;
+            text.resize(had + wanted);
+            text.resize(had + std::fread(text.data() + had, 1, wanted, in_));
             const std::size_t last = std::string_view(text).substr(had).rfind('\n');
             if (last != std::string_view::npos) line_end = had + last;
         }
@@ -134,25 +141,46 @@ public:
         changed_.wait(lock, [this] { return pending_.front().done; });
         return pending_.front();
     }
+    // Drops the oldest chunk; its text buffer and rows are kept for the next chunks.
     void DropOldest() {
         const std::lock_guard<std::mutex> lock(mutex_);
+        Scanned& oldest = pending_.front();
+        spareTexts_.push_back(std::move(oldest.chunk.owned));
+        oldest.rows.clear();
+        spareRows_.push_back(std::move(oldest.rows));
         pending_.pop_front();
         --next_;
+    }
+    // A text buffer of a dropped chunk, empty when there is none.
+    std::string SpareText() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return TakeLast(spareTexts_);
     }
 
 private:
 
+    template <typename Item>
+    static Item TakeLast(std::vector<Item>& items) {
+        if (items.empty()) return {};
+        Item last = std::move(items.back());
+        items.pop_back();
+        return last;
+    }
+
     void Work() {
         for (;;) {
             Scanned* job = nullptr;
+            std::vector<ScannedRow> rows;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 changed_.wait(lock, [this] { return stopping_ || next_ < pending_.size(); });
                 if (stopping_) return;
                 job = &pending_[next_++];  // stays in place until it is dropped, after it is scanned
+                rows = TakeLast(spareRows_);
             }
-            std::vector<ScannedRow> rows;
-            ForEachLine(job->chunk.Lines(), [&](std::string_view line, bool ended) {
+            const std::string_view lines = job->chunk.Lines();
+            rows.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
+            ForEachLine(lines, [&](std::string_view line, bool ended) {
                 rows.push_back(scanner_.Scan(line, ended));
                 return true;
             });
@@ -168,6 +196,8 @@ private:
     const RowScanner& scanner_;
     std::deque<Scanned> pending_;
     std::size_t next_ = 0;  // the first pending chunk no worker has started
+    std::vector<std::string> spareTexts_;             // of dropped chunks, for the next ones
+    std::vector<std::vector<ScannedRow>> spareRows_;
     bool stopping_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -197,14 +227,17 @@ LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& unit
         if (first->Lines().empty()) first = source.Next();
     }
     if (first && total > 0) {
-        // The first chunk's lines tell how many the others hold.
+        // The first chunk's lines tell how many the others hold. The guess is taken an eighth larger:
+        // room never used costs nothing until it is touched, while a series that outgrows its room
+        // is copied whole into fresh memory.
         const std::string_view lines = first->Lines();
         const auto rows = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1;
-        parser.ExpectRows(rows * total / std::max<std::size_t>(lines.size(), 1));
+        const std::size_t expected = rows * total / std::max<std::size_t>(lines.size(), 1);
+        parser.ExpectRows(expected + expected / 8);
     }
 
     if (options.threads <= 1) {
-        for (std::optional<Chunk> chunk = std::move(first); chunk; chunk = source.Next()) {
+        for (std::optional<Chunk> chunk = std::move(first); chunk; chunk = source.Next(std::move(chunk->owned))) {
             const std::string_view lines = chunk->Lines();
             if (!ForEachLine(lines, [&parser](std::string_view line, bool ended) { return parser.AddLine(line, ended); }))
                 break;
@@ -215,12 +248,12 @@ LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& unit
 
     const RowScanner scanner(units);
     ChunkScanner workers(scanner, options.threads);
-    const std::size_t ahead = 2 * std::size_t{options.threads};  // chunks in flight, for bounded memory
+    const std::size_t ahead = std::size_t{options.threads} + 1;  // chunks in flight: one a worker, one being read
     std::optional<Chunk> next = std::move(first);
     for (;;) {
         while (next && workers.Waiting() < ahead) {
             workers.Give(std::move(*next));
-            next = source.Next();
+            next = source.Next(workers.SpareText());
         }
         if (workers.Waiting() == 0) break;
         const ChunkScanner::Scanned& scanned = workers.Oldest();
