@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include <QFile>
@@ -600,10 +599,11 @@ TEST(EngineLogThreads, GiveWhatOneThreadGives) {
         }
 
         // Read from a file, whose last piece is a short line without a line end.
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-threads-test.csv";
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::string file = QFile::encodeName(folder.filePath("log.csv")).toStdString();
         std::ofstream(file, std::ios::binary) << text << "10/05/2024,1";
-        const LogFile read = LoadEngineLogFile(file.string(), units, options);
-        std::filesystem::remove(file);
+        const LogFile read = LoadEngineLogFile(file, units, options);
         ASSERT_EQ(read.opening, FileOpening::Opened);
         EXPECT_EQ(read.log.dataRows, one.dataRows);
         EXPECT_EQ(read.log.stoppedAt->line, one.stoppedAt->line);
@@ -621,7 +621,7 @@ TEST(EngineLogThreads, GiveWhatOneThreadGives) {
     }
 }
 
-// A file is read in pieces of whole lines (of a mebibyte and more): a piece that ends exactly at a
+// A file is read in pieces of whole lines (of up to a mebibyte, more for a longer line): a piece that ends exactly at a
 // line end and a short last line without one are read like the rest.
 TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
     std::string text = LogText({});
@@ -632,12 +632,14 @@ TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
     text += last;
     ASSERT_EQ(text.size(), 1u << 20);
     text += "1/1,9:00:02";
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-pieces-test.csv";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QFile::encodeName(folder.filePath("log.csv")).toStdString();
     std::ofstream(file, std::ios::binary) << text;
     for (unsigned threads : {1u, 3u}) {
         ParseOptions options;
         options.threads = threads;
-        const LogFile read = LoadEngineLogFile(file.string(), {}, options);
+        const LogFile read = LoadEngineLogFile(file, {}, options);
         ASSERT_EQ(read.opening, FileOpening::Opened);
         const LoadedLog& log = read.log;
         EXPECT_FALSE(log.stoppedAt);
@@ -647,7 +649,6 @@ TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
         EXPECT_EQ(log.hobbsStop, 1);
         EXPECT_EQ(log.series[0].back().second, 9u * 3600 + 2);
     }
-    std::filesystem::remove(file);
 }
 
 // Only a regular file is read as a log: a FIFO is refused at once, without waiting for a writer,
@@ -675,7 +676,9 @@ TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
         text += DataRow(time, rows % 90) + "\r\n";
     }
     text.resize(text.size() - 3);  // the last row loses its line end and a digit
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vistrel-cut-off-test.csv";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QFile::encodeName(folder.filePath("log.csv")).toStdString();
     std::ofstream(file, std::ios::binary) << text;
     for (unsigned threads : {1u, 3u}) {
         for (bool from_file : {false, true}) {
@@ -683,7 +686,7 @@ TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
             ParseOptions options;
             options.threads = threads;
             const std::optional<LoadedLog> log =
-                from_file ? LoadEngineLogFile(file.string(), {}, options).log : ParseEngineLog(text, {}, options);
+                from_file ? LoadEngineLogFile(file, {}, options).log : ParseEngineLog(text, {}, options);
             ASSERT_TRUE(log);
             ASSERT_TRUE(log->cutOffLine);
             EXPECT_EQ(log->cutOffLine->line, static_cast<std::size_t>(5 + rows));
@@ -695,7 +698,6 @@ TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
             EXPECT_EQ(gforce.back().value, FieldValue(46, (rows - 2) % 90));
         }
     }
-    std::filesystem::remove(file);
 }
 
 TEST(EngineLogUnits, EachSeriesIsConvertedByItsUnitChoice) {
