@@ -621,8 +621,8 @@ TEST(EngineLogThreads, GiveWhatOneThreadGives) {
     }
 }
 
-// A file is read in pieces of whole lines (of up to a mebibyte, more for a longer line): a piece that ends exactly at a
-// line end and a short last line without one are read like the rest.
+// A file is read in pieces of whole lines (of up to a mebibyte, more for a longer line): a piece that
+// ends exactly at a line end and a short last line without one are read like the rest.
 TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
     std::string text = LogText({});
     int rows = 0;
@@ -648,6 +648,43 @@ TEST(EngineLogThreads, AFileIsReadInPiecesOfWholeLines) {
         EXPECT_EQ(log.lastRowDate, "1/1");
         EXPECT_EQ(log.hobbsStop, 1);
         EXPECT_EQ(log.series[0].back().second, 9u * 3600 + 2);
+    }
+}
+
+// A line longer than a piece is read whole from a file, also into the buffers of pieces read before
+// it, and the pieces after it are read as usual.
+TEST(EngineLogThreads, ALineLongerThanAPieceIsReadWhole) {
+    std::string text = LogText({});
+    int rows = 0;
+    const auto addRow = [&](const std::string& after) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d:%02d", 9 + rows / 3600, rows / 60 % 60, rows % 60);
+        text += DataRow(time, rows % 90) + after + "\n";
+        ++rows;
+    };
+    while (text.size() < (3u << 20)) addRow("");
+    const int longRow = rows;
+    addRow(std::string(5u << 19, ' '));  // two and a half mebibytes of blanks after the last number
+    while (text.size() < (8u << 20)) addRow("");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QFile::encodeName(folder.filePath("log.csv")).toStdString();
+    std::ofstream(file, std::ios::binary) << text;
+    const auto& gforce = [](const LoadedLog& log) -> const auto& { return log.series[SeriesIndex("GForceSeries")]; };
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        ParseOptions options;
+        options.threads = threads;
+        const LogFile read = LoadEngineLogFile(file, {}, options);
+        ASSERT_EQ(read.opening, FileOpening::Opened);
+        EXPECT_FALSE(read.log.stoppedAt);
+        EXPECT_FALSE(read.log.firstDamagedLine);
+        EXPECT_FALSE(read.log.cutOffLine);
+        EXPECT_EQ(read.log.dataRows, static_cast<std::size_t>(rows));
+        ASSERT_EQ(gforce(read.log).size(), static_cast<std::size_t>(rows));
+        for (int k = 0; k < rows; ++k)
+            ASSERT_EQ(gforce(read.log)[static_cast<std::size_t>(k)].value, FieldValue(46, k % 90)) << "row " << k;
+        EXPECT_EQ(gforce(read.log)[static_cast<std::size_t>(longRow)].second, 9u * 3600 + static_cast<unsigned>(longRow));
     }
 }
 
