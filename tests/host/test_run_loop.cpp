@@ -43,7 +43,6 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         frames_drawn = 0;
-        KeyEvent = 0;
     }
 
     // Steps until the loop leaves `state`, pressing `key` at step `pressAt` (0 = never).

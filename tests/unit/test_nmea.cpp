@@ -26,19 +26,9 @@ int SaveRecordsCalls = 0;
 class NmeaDecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GpsData = {};
-        ClearGpsFix();
         LoadFactoryDefaults();
-        MinMaxRecords = {};
-        MagneticVariation = 0;
         SaveRecordsCalls = 0;
         DeviceHookSpy = [](DeviceHook hook) { SaveRecordsCalls += hook == DeviceHook::SaveRecords ? 1 : 0; };
-    }
-    void TearDown() override {
-        DeviceHookSpy = nullptr;
-        GpsData = {};
-        MagneticVariation = 0;
-        LoadFactoryDefaults();
     }
 };
 
