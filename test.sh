@@ -14,7 +14,10 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LIBGL_ALWAYS_SOFTWARE=1
 rm -rf build/screens
-xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir build -j "$jobs" --output-on-failure
+# -noreset: by default the server resets whenever its last client leaves, and a window test that
+# connects at that moment is cut off. Each test runs in a process of its own, so that moment comes
+# many times in a run.
+xvfb-run -a -s "-noreset -screen 0 1600x1000x24" ctest --test-dir build -j "$jobs" --output-on-failure
 
 scripts/fuzz.sh smoke
 echo "All tests passed; screens are in build/screens/."
