@@ -15,10 +15,20 @@
 
 GpsDataRecord GpsData = {};
 std::uint8_t GpsPositionFixed = 0;
+std::uint8_t GpsPositionKnown = 0;
+
+bool GpsFixHasPosition() { return GpsFixValid == 1 && GpsPositionFixed == 1; }
 
 void ClearGpsFix() {
     GpsFixValid = 0;
     GpsPositionFixed = 0;
+}
+
+void ResetGpsData() {
+    GpsData = {};
+    ClearGpsFix();
+    GpsPositionKnown = 0;
+    MagneticVariation = 0.0;
 }
 
 NmeaFields::NmeaFields(const char* body, std::size_t capacity) {
@@ -127,6 +137,7 @@ void ParseNmeaRmc() {
         GpsData.Latitude = NmeaToDegrees(field[4].starts_with('S') ? -latitude : latitude);
         const double longitude = FieldNumber(field[5]);
         GpsData.Longitude = NmeaToDegrees(field[6].starts_with('W') ? -longitude : longitude);
+        GpsPositionKnown = 1;
         GpsPositionFixed = GpsFixValid;
     }
 
