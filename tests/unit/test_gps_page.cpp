@@ -333,6 +333,28 @@ TEST_F(GpsPageTest, NoPositionSinceOnShowsDashesInTheShapeOfTheChosenFormat) {
     }
 }
 
+// An RMC whose position fields are garbled (here the latitude's number is lost and the fields have
+// shifted) is no position: the page does not show 0° N 0° E or its sun times, and keeps the last
+// known position when there is one.
+TEST_F(GpsPageTest, AnRmcWithAGarbledPositionIsNoPositionOnThePage) {
+    PcClock = {0, 0, 12, 1, 6, 2025};
+    const char* const garbled = "GPRMC,120001.00,A,N,00900.0000,E,100.0,045.0,151226,,,A";
+    Decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    Decode(RmcSentence, RmcReady, garbled);
+    ExpectAFixWithoutItsPosition(DrawnInfo(), NoLatitude, NoLongitude);
+
+    Decode(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    const std::string munichSunTimes = DrawnInfo().sunTimes;
+    ASSERT_TRUE(std::regex_match(munichSunTimes, SunTimesShown)) << munichSunTimes;
+    Decode(RmcSentence, RmcReady, garbled);
+    const InfoRows rows = DrawnInfo();
+    EXPECT_EQ(rows.latitude, "N48.11730\xB0");
+    EXPECT_EQ(rows.longitude, "E011.51667\xB0");
+    EXPECT_EQ(rows.sunTimes, munichSunTimes);
+    // Its speed is decoded as in any RMC: after the shift the field holds 45 kn.
+    EXPECT_EQ(rows.sog, "52 mph");
+}
+
 TEST_F(GpsPageTest, VariationAutomaticWithAFixElseManual) {
     SettingsRecord.GpsSettings.ManualVariation = -5;
     MagneticVariation = 3.9999;
