@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "display/magnetic_model.h"
 #include "display/nmea_mailbox.h"
@@ -15,10 +16,20 @@
 
 GpsDataRecord GpsData = {};
 std::uint8_t GpsPositionFixed = 0;
+std::uint8_t GpsPositionKnown = 0;
+
+bool GpsFixHasPosition() { return GpsFixValid == 1 && GpsPositionFixed == 1; }
 
 void ClearGpsFix() {
     GpsFixValid = 0;
     GpsPositionFixed = 0;
+}
+
+void ResetGpsData() {
+    GpsData = {};
+    ClearGpsFix();
+    GpsPositionKnown = 0;
+    MagneticVariation = 0.0;
 }
 
 NmeaFields::NmeaFields(const char* body, std::size_t capacity) {
@@ -87,6 +98,33 @@ T ClampTo(int value, int lowest, int highest) {
     return static_cast<T>(std::clamp(value, lowest, highest));
 }
 
+// Digits with at most one decimal point among them, and at least one digit: the only form of an
+// NMEA angle.
+bool IsPlainDecimal(std::string_view text) {
+    bool digit = false, point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+// An NMEA angle field (ddmm.mmmm or dddmm.mmmm) with its hemisphere field, in signed degrees;
+// nothing when the angle is missing or not a plain number, or the hemisphere is neither letter.
+std::optional<double> PositionField(std::string_view angle, std::string_view hemisphere, char positive,
+                                    char negative) {
+    if (hemisphere.size() != 1 || (hemisphere[0] != positive && hemisphere[0] != negative)) return std::nullopt;
+    if (!IsPlainDecimal(angle)) return std::nullopt;
+    double value = 0.0;
+    const auto result = std::from_chars(angle.data(), angle.data() + angle.size(), value);
+    if (result.ec != std::errc{}) return std::nullopt;
+    return NmeaToDegrees(hemisphere[0] == negative ? -value : value);
+}
+
 // Degrees brought into 0..359.
 std::int16_t WrapDegrees(std::int32_t degrees) {
     return static_cast<std::int16_t>(((degrees % 360) + 360) % 360);
@@ -119,14 +157,15 @@ void ParseNmeaRmc() {
     else
         ClearGpsFix();
 
-    // Without a whole position (a number or its hemisphere missing) the last known one stays, and with
-    // it whether it was delivered since the fix began; reading the empty fields would give 0, 0.
-    const bool hasPosition = !field[3].empty() && !field[4].empty() && !field[5].empty() && !field[6].empty();
-    if (hasPosition) {
-        const double latitude = FieldNumber(field[3]);
-        GpsData.Latitude = NmeaToDegrees(field[4].starts_with('S') ? -latitude : latitude);
-        const double longitude = FieldNumber(field[5]);
-        GpsData.Longitude = NmeaToDegrees(field[6].starts_with('W') ? -longitude : longitude);
+    // Without a whole position (a number missing or garbled, a hemisphere missing or another letter)
+    // the last known one stays, and with it whether it was delivered since the fix began; reading
+    // such fields would give 0, 0.
+    const std::optional<double> latitude = PositionField(field[3], field[4], 'N', 'S');
+    const std::optional<double> longitude = PositionField(field[5], field[6], 'E', 'W');
+    if (latitude && longitude) {
+        GpsData.Latitude = *latitude;
+        GpsData.Longitude = *longitude;
+        GpsPositionKnown = 1;
         GpsPositionFixed = GpsFixValid;
     }
 

@@ -42,9 +42,18 @@ extern GpsDataRecord GpsData;
 // first valid RMC; until then Latitude and Longitude still hold 0 or an old position, so nothing
 // may be computed from them.
 extern std::uint8_t GpsPositionFixed;
-// The fix is lost (no fix reported, the GPS watchdog ran out, or On): clears GpsFixValid and
+// 1 once RMC has decoded a position since On; until then Latitude and Longitude are no receiver's.
+extern std::uint8_t GpsPositionKnown;
+// A fix holds and its own position has arrived: only then do the speed, the course and what is
+// computed at the position (sun times, magnetic variation) belong to the fix.
+bool GpsFixHasPosition();
+// The fix is lost (no fix reported, the GPS watchdog ran out): clears GpsFixValid and
 // GpsPositionFixed together.
 void ClearGpsFix();
+// On: GpsData, the fix and position flags and the magnetic variation go back to their values at
+// program start. The mailboxes are left alone: a sentence that arrived while the unit was off is
+// still decoded in the first frame.
+void ResetGpsData();
 
 // The comma-separated fields of one sentence body ("GPRMC,hhmmss,A,..."); field 0 is the address.
 // It never reads past the body's terminator or its capacity; a field past the end is empty.

@@ -76,8 +76,7 @@ void UnitRunLoop::Start() {
     ResetMinMaxRecords();
     InitTrigTables();
 
-    GpsData.SatellitesInView = 0;
-    ClearGpsFix();
+    ResetGpsData();
     MagvarCounter = 600;
     EditStep = 1;
     SdCardPresent = 1;
@@ -199,7 +198,7 @@ void UnitRunLoop::RunFrame() {
     DecodeNmeaMailboxes();
     // The tick advances the counter; the model is evaluated about once a minute while a fix holds,
     // and only at a position decoded since the fix began (not at 0, 0 before the first RMC).
-    if (GpsFixValid == 1 && GpsPositionFixed == 1 && MagvarCounter > 600) {
+    if (GpsFixHasPosition() && MagvarCounter > 600) {
         MagvarCounter = 0;
         UpdateMagneticVariation();
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "display/clock.h"
@@ -72,7 +73,7 @@ void FormatSunTime(double hours, char (&out)[8]) {
 }
 
 void FormatSunTimes(Text& out) {
-    if (GpsFixValid != 1) {
+    if (!GpsFixHasPosition()) {
         std::snprintf(out, sizeof out, "--:--/--:--");
         return;
     }
@@ -84,11 +85,11 @@ void FormatSunTimes(Text& out) {
     std::snprintf(out, sizeof out, "%s/%s", sunrise, sunset);
 }
 
-// The computed variation while there is a fix and it is wanted (and defined there), in whole
-// minutes; otherwise the manual one of the settings.
+// The computed variation while the fix has its position and it is wanted (and defined there), in
+// whole minutes; otherwise the manual one of the settings.
 const char* FormatVariation(Text& out) {
     const TGpsSettings& gps = SettingsRecord.GpsSettings;
-    if (GpsFixValid == 1 && gps.VariationMode == 0 && MagneticVariationAvailable()) {
+    if (GpsFixHasPosition() && gps.VariationMode == 0 && MagneticVariationAvailable()) {
         const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
         std::snprintf(out, sizeof out, "%d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
         return "MAG VAR (AUTO):";
@@ -103,6 +104,16 @@ void DrawRow(std::uint16_t y, const char* label, const char* value) {
     DrawString(ValueX, y, value, TextFont, AlignLeft, ColourWhite);
 }
 
+// The last known position; while none has arrived since On, the chosen format's shape with dashes
+// for the digits and no hemisphere letter, rather than a position no receiver sent.
+void FormatKnownPosition(void (*format)(double, Text&), double value, Text& out) {
+    format(value, out);
+    if (GpsPositionKnown == 1) return;
+    std::memmove(out, out + 1, std::strlen(out));  // the hemisphere letter, with the terminator moved along
+    for (char* c = out; *c != '\0'; ++c)
+        if (*c >= '0' && *c <= '9') *c = '-';
+}
+
 }  // namespace
 
 void FormatLatitude(double latitude, char (&out)[GpsTextSize]) { FormatPosition(latitude, 'N', 'S', 90.0, 2, out); }
@@ -114,7 +125,7 @@ void FormatLongitude(double longitude, char (&out)[GpsTextSize]) {
 void FormatCourse(char (&out)[GpsTextSize]) {
     const bool trueCourse = SettingsRecord.GpsSettings.CourseReference == 1;
     const char reference = trueCourse ? 'T' : 'M';
-    if (GpsFixValid == 1)
+    if (GpsFixHasPosition())
         std::snprintf(out, sizeof out, "%d\xB0%c", trueCourse ? GpsData.TrackTrue : GpsData.TrackMagnetic, reference);
     else
         std::snprintf(out, sizeof out, "---\xB0%c", reference);
@@ -146,9 +157,9 @@ void DrawGpsInfo() {
     DrawRow(45, "ZULU DATE:", text);
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", PcClock.Hour, PcClock.Minute, PcClock.Second);
     DrawRow(65, "ZULU TIME:", text);
-    FormatLatitude(GpsData.Latitude, text);
+    FormatKnownPosition(FormatLatitude, GpsData.Latitude, text);
     DrawRow(85, "LATITUDE:", text);
-    FormatLongitude(GpsData.Longitude, text);
+    FormatKnownPosition(FormatLongitude, GpsData.Longitude, text);
     DrawRow(105, "LONGITUDE:", text);
 
     const char* altitudeUnit = OptionText(AltitudeUnitTexts, gps.AltitudeUnit);
@@ -161,7 +172,7 @@ void DrawGpsInfo() {
     DrawRow(125, "GPS ALTITUDE:", text);
 
     const char* speedUnit = OptionText(ShortSpeedUnitTexts, gps.SpeedUnit);
-    if (GpsFixValid == 1)
+    if (GpsFixHasPosition())
         std::snprintf(text, sizeof text, "%d %s", GpsData.GroundSpeed, speedUnit);
     else
         std::snprintf(text, sizeof text, "--- %s", speedUnit);

@@ -21,5 +21,5 @@ void FormatLatitude(double latitude, char (&out)[GpsTextSize]);
 void FormatLongitude(double longitude, char (&out)[GpsTextSize]);
 
 // The course over ground in whole degrees, true ("°T") or magnetic ("°M") as the settings choose;
-// "---" in place of the number without a fix.
+// "---" in place of the number until the fix's own position has arrived.
 void FormatCourse(char (&out)[GpsTextSize]);

@@ -37,7 +37,7 @@ struct ScreenState {
     std::int16_t auxPressure[AnalogInputCount], auxTemperature[AnalogInputCount], auxCurrent[AnalogInputCount],
         auxGeneric[AnalogInputCount];
     PanelInputs panels;
-    std::uint8_t gpsDataPresent;
+    std::uint8_t gpsDataPresent, gpsPositionFixed, gpsPositionKnown;
     GpsDataRecord gps;
     double magneticVariation;
     TSensorUnitData sensorUnit;
@@ -84,6 +84,8 @@ void Apply(const ScreenState& in) {
     std::memcpy(AuxGeneric, in.auxGeneric, sizeof AuxGeneric);
     ApplyPanelInputs(in.panels);
     GpsDataPresent = in.gpsDataPresent;
+    GpsPositionFixed = in.gpsPositionFixed;
+    GpsPositionKnown = in.gpsPositionKnown;
     GpsData = in.gps;
     MagneticVariation = in.magneticVariation;
     SensorUnitData = in.sensorUnit;

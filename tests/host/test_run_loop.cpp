@@ -65,6 +65,15 @@ protected:
         CurrentScreen = CountingScreen;
     }
 
+    // The text drawn on the row of a label, right of it.
+    static std::string ValueBeside(const DrawStringRecorder& texts, const std::string& label) {
+        const DrawnText* row = texts.Find(label);
+        if (row == nullptr) return "<no label " + label + ">";
+        for (const DrawnText& t : texts.Calls())
+            if (t.y == row->y && t.x > row->x) return t.text;
+        return "<no value>";
+    }
+
     FakeHost host;
     UnitRunLoop loop{host};
 };
@@ -367,6 +376,72 @@ TEST_F(RunLoopTest, OnClearsTheSatellitesInViewAndTheFix) {
     EXPECT_EQ(MagvarCounter, 600);
 }
 
+// A run with a fix near Munich, Off, then On: the unit starts from its factory state, GPS data
+// included. A GSA that reached its mailbox while the unit was off is decoded in the first frame and
+// brings back no position, speed or variation from before Off; an RMC left there likewise is decoded
+// and its position shows.
+TEST_F(RunLoopTest, OnStartsTheGpsDataFromScratchAndStillDecodesWhatArrivedWhileOff) {
+    host.now = 1748736000;  // 2025-06-01
+    DrawStringRecorder texts;
+    const auto shown = [&](const std::string& label) { return ValueBeside(texts, label); };
+    const auto leaveInMailbox = [](NmeaMailbox& mailbox, std::atomic<std::uint8_t>& ready, const char* body) {
+        std::snprintf(mailbox, sizeof mailbox, "%s", body);
+        ready = 1;
+    };
+    // On, on the GPS page; the first frame decodes what waits in the mailboxes, the second shows it.
+    const auto onAndShow = [&] {
+        StartRunning();
+        CurrentScreen = RunTimeScreen;
+        RunTimePage = PageGps;
+        loop.Step();
+        texts.Clear();
+        loop.Step();
+    };
+    const auto off = [&] {
+        loop.RequestStop();
+        EXPECT_FALSE(loop.Step());
+    };
+
+    leaveInMailbox(GgaSentence, GgaReady, "GPGGA,120000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    leaveInMailbox(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    leaveInMailbox(GsvSentence, GsvReady, "GPGSV,1,1,02,04,40,083,46,05,17,308,41");
+    leaveInMailbox(RmcSentence, RmcReady, "GPRMC,120000,A,4703.710,N,00830.000,E,100.0,084.4,010625,,");
+    onAndShow();
+    MagvarCounter = 601;
+    loop.Step();  // the variation refresh at the fix's position
+    texts.Clear();
+    loop.Step();
+    ASSERT_EQ(shown("LATITUDE:"), "N47.06183\xB0");
+    ASSERT_EQ(shown("SOG:"), "115 mph");
+    ASSERT_NE(texts.Find("MAG VAR (AUTO):"), nullptr);
+    ASSERT_GT(MagneticVariation, 2.0);
+
+    off();
+    leaveInMailbox(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    onAndShow();
+    EXPECT_EQ(GsaReady.load(), 0);
+    EXPECT_EQ(shown("STATUS:"), "3D FIX");
+    EXPECT_EQ(shown("LATITUDE:"), "--.-----\xB0");
+    EXPECT_EQ(shown("LONGITUDE:"), "---.-----\xB0");
+    EXPECT_EQ(shown("GPS ALTITUDE:"), "0 ft");
+    EXPECT_EQ(shown("SOG:"), "--- mph");
+    EXPECT_EQ(shown("COG:"), "---\xB0M");
+    EXPECT_EQ(shown("SV USED/TRACKED:"), "0/0");
+    EXPECT_EQ(shown("SUNRISE/SUNSET:"), "--:--/--:--");
+    EXPECT_EQ(texts.Find("MAG VAR (AUTO):"), nullptr);
+    EXPECT_EQ(shown("MAG VAR (MAN):"), "0\xB0 E");
+    EXPECT_EQ(GpsData.GroundSpeed, 0);
+    EXPECT_EQ(GpsData.Satellites[0].Prn, 0);
+    EXPECT_EQ(MagneticVariation, 0.0);
+
+    off();
+    leaveInMailbox(RmcSentence, RmcReady, "GPRMC,130000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    onAndShow();
+    EXPECT_EQ(RmcReady.load(), 0);
+    EXPECT_EQ(shown("LATITUDE:"), "N48.11730\xB0");
+    EXPECT_EQ(shown("LONGITUDE:"), "E011.51667\xB0");
+}
+
 TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {
     struct Case {
         std::time_t now;
@@ -535,13 +610,7 @@ TEST_F(RunLoopTest, AnRmcWithoutAPositionKeepsTheLastKnownPositionOnThePageAndFo
         texts.Clear();
         loop.Step();
     };
-    const auto shown = [&](const std::string& label) -> std::string {
-        const DrawnText* row = texts.Find(label);
-        if (row == nullptr) return "<no label " + label + ">";
-        for (const DrawnText& t : texts.Calls())
-            if (t.y == row->y && t.x > row->x) return t.text;
-        return "<no value>";
-    };
+    const auto shown = [&](const std::string& label) { return ValueBeside(texts, label); };
 
     decodeAndShow(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
     decodeAndShow(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");

@@ -203,6 +203,7 @@ void ResetGps() {
     for (std::atomic<std::uint8_t>* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady}) ready->store(0);
     Zero(GpsData);
     GpsPositionFixed = 0;
+    GpsPositionKnown = 0;
     MagneticVariation = 0;
 }
 

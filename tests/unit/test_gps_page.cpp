@@ -61,7 +61,60 @@ protected:
                              std::uint8_t snr) {
         GpsData.Satellites[slot] = {prn, elevation, azimuth, snr};
     }
+
+    // A fix whose position has arrived, as the decoders leave it after GSA and a whole RMC.
+    static void FixWithItsPosition() {
+        GpsFixValid = 1;
+        GpsPositionFixed = 1;
+        GpsPositionKnown = 1;
+    }
+
+    // The sentence left in its mailbox and decoded, as the run loop does once per frame.
+    static void Decode(NmeaMailbox& mailbox, std::atomic<std::uint8_t>& ready, const char* body) {
+        std::snprintf(mailbox, sizeof mailbox, "%s", body);
+        ready = 1;
+        DecodeNmeaMailboxes();
+    }
+
+    // The information block as drawn now: the value of each label, and the variation's label.
+    struct InfoRows {
+        std::string status, latitude, longitude, altitude, sog, cog, satellites, sunTimes, variationLabel, variation;
+    };
+    static InfoRows DrawnInfo() {
+        DrawStringRecorder texts;
+        DrawGpsInfo();
+        InfoRows rows{ValueOf(texts, "STATUS:"),           ValueOf(texts, "LATITUDE:"),
+                      ValueOf(texts, "LONGITUDE:"),        ValueOf(texts, "GPS ALTITUDE:"),
+                      ValueOf(texts, "SOG:"),              ValueOf(texts, "COG:"),
+                      ValueOf(texts, "SV USED/TRACKED:"),  ValueOf(texts, "SUNRISE/SUNSET:"),
+                      "",                                  ""};
+        for (const char* label : {"MAG VAR (AUTO):", "MAG VAR (MAN):"})
+            if (texts.Find(label) != nullptr) {
+                rows.variationLabel = label;
+                rows.variation = ValueOf(texts, label);
+            }
+        return rows;
+    }
+
+    // The position rows while no position has arrived since On, in the factory's format.
+    static constexpr const char* NoLatitude = "--.-----\xB0";
+    static constexpr const char* NoLongitude = "---.-----\xB0";
+
+    // A 3D fix whose own position has not arrived: the position rows as given, and no speed, course,
+    // sun times or computed variation.
+    static void ExpectAFixWithoutItsPosition(const InfoRows& rows, const std::string& latitude,
+                                             const std::string& longitude) {
+        EXPECT_EQ(rows.status, "3D FIX");
+        EXPECT_EQ(rows.latitude, latitude);
+        EXPECT_EQ(rows.longitude, longitude);
+        EXPECT_EQ(rows.sog, "--- mph");
+        EXPECT_TRUE(rows.cog.starts_with("---\xB0")) << rows.cog;
+        EXPECT_EQ(rows.sunTimes, "--:--/--:--");
+        EXPECT_EQ(rows.variationLabel, "MAG VAR (MAN):");
+    }
 };
+
+const std::regex SunTimesShown("[0-2][0-9]:[0-5][0-9]/[0-2][0-9]:[0-5][0-9]");
 
 }  // namespace
 
@@ -100,7 +153,7 @@ TEST_F(GpsPageTest, SecondsAndMinutesNeverShowSixty) {
 }
 
 TEST_F(GpsPageTest, InformationRowsFromTheDecodedValues) {
-    GpsFixValid = 1;
+    FixWithItsPosition();
     GpsData.FixMode = 3;
     GpsData.Latitude = -33.5;
     GpsData.Longitude = 18.25;
@@ -157,7 +210,7 @@ TEST_F(GpsPageTest, InformationRowsFromTheDecodedValues) {
 }
 
 TEST_F(GpsPageTest, SunTimesFollowTheTimeZoneAndNeverLeaveTheDay) {
-    GpsFixValid = 1;
+    FixWithItsPosition();
     GpsData.Latitude = 47.0;
     GpsData.Longitude = 8.0;
     PcClock = {0, 0, 12, 21, 6, 2026};
@@ -190,24 +243,19 @@ TEST_F(GpsPageTest, SunTimesFollowTheTimeZoneAndNeverLeaveTheDay) {
 TEST_F(GpsPageTest, AnRmcWithoutAPositionLeavesThePageOnTheLastKnownPosition) {
     ClearGpsFix();
     PcClock = {0, 0, 12, 1, 6, 2025};
-    const auto decode = [](NmeaMailbox& mailbox, std::atomic<std::uint8_t>& ready, const char* body) {
-        std::snprintf(mailbox, sizeof mailbox, "%s", body);
-        ready = 1;
-        DecodeNmeaMailboxes();
-    };
     const auto drawn = [this](DrawStringRecorder& texts, const char* label) {
         texts.Clear();
         DrawGpsInfo();
         return ValueOf(texts, label);
     };
-    decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
-    decode(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    Decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    Decode(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
     DrawStringRecorder texts;
     const std::string munichSunTimes = drawn(texts, "SUNRISE/SUNSET:");
     ASSERT_NE(munichSunTimes.find(':'), std::string::npos);
     ASSERT_EQ(munichSunTimes.find('-'), std::string::npos) << munichSunTimes;
 
-    decode(RmcSentence, RmcReady, "GPRMC,120100,A,,,,,022.4,084.4,010625,,");
+    Decode(RmcSentence, RmcReady, "GPRMC,120100,A,,,,,022.4,084.4,010625,,");
     EXPECT_EQ(drawn(texts, "STATUS:"), "3D FIX");
     EXPECT_EQ(ValueOf(texts, "LATITUDE:"), "N48.11730\xB0");
     EXPECT_EQ(ValueOf(texts, "LONGITUDE:"), "E011.51667\xB0");
@@ -220,6 +268,93 @@ TEST_F(GpsPageTest, AnRmcWithoutAPositionLeavesThePageOnTheLastKnownPosition) {
     PcClock = {};
 }
 
+// A receiver reports its fix in GSA before its first RMC with a position (for good when its RMC comes
+// under another talker). Until that position arrives the page shows nothing that comes with it: no
+// position but the last known one (dashes while none has arrived since On), no speed, course or sun
+// times, and the manual variation. Altitude, satellites and the fix mode come from GGA and GSA.
+TEST_F(GpsPageTest, AFixShowsWhatComesWithThePositionOnlyOnceThePositionHasArrived) {
+    PcClock = {0, 0, 12, 1, 6, 2025};
+    SettingsRecord.GpsSettings.ManualVariation = -5;
+    SettingsRecord.GpsSettings.CourseReference = 1;  // true course: the track as the RMC gives it
+    const char* const gsa3d = "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1";
+    const char* const munich = "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,";
+
+    Decode(GgaSentence, GgaReady, "GPGGA,120000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    Decode(GsaSentence, GsaReady, gsa3d);
+    InfoRows rows = DrawnInfo();
+    ExpectAFixWithoutItsPosition(rows, NoLatitude, NoLongitude);
+    EXPECT_EQ(rows.altitude, "1789 ft");
+    EXPECT_EQ(rows.satellites, "8/0");
+    EXPECT_EQ(rows.variation, "5\xB0 W");
+
+    Decode(RmcSentence, RmcReady, munich);
+    UpdateMagneticVariation();  // the run loop's refresh, now that the fix has its position
+    rows = DrawnInfo();
+    EXPECT_EQ(rows.latitude, "N48.11730\xB0");
+    EXPECT_EQ(rows.longitude, "E011.51667\xB0");
+    EXPECT_EQ(rows.sog, "26 mph");
+    EXPECT_EQ(rows.cog, "84\xB0T");
+    EXPECT_TRUE(std::regex_match(rows.sunTimes, SunTimesShown)) << rows.sunTimes;
+    EXPECT_EQ(rows.variationLabel, "MAG VAR (AUTO):");
+    EXPECT_GT(MagneticVariation, 3.5);  // about 4° E near Munich
+    EXPECT_TRUE(std::regex_match(rows.variation, std::regex("[0-9]+\xB0[0-9]+E"))) << rows.variation;
+
+    // On, then a receiver that sends GSA only: nothing of the run before shows.
+    ResetGpsData();
+    Decode(GsaSentence, GsaReady, gsa3d);
+    {
+        SCOPED_TRACE("after On");
+        ExpectAFixWithoutItsPosition(DrawnInfo(), NoLatitude, NoLongitude);
+    }
+
+    // The fix is lost, a position arrives while acquiring, a new fix is reported: the last known
+    // position shows, the rest waits for the new fix's own position.
+    Decode(RmcSentence, RmcReady, munich);
+    Decode(GsaSentence, GsaReady, "GPGSA,A,1,,,,,,,,,,,,,,,");
+    Decode(RmcSentence, RmcReady, "GPRMC,120100,V,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    EXPECT_EQ(DrawnInfo().status, "ACQUIRING");
+    Decode(GsaSentence, GsaReady, gsa3d);
+    SCOPED_TRACE("a new fix");
+    ExpectAFixWithoutItsPosition(DrawnInfo(), "N48.11730\xB0", "E011.51667\xB0");
+}
+
+TEST_F(GpsPageTest, NoPositionSinceOnShowsDashesInTheShapeOfTheChosenFormat) {
+    struct Case {
+        std::uint8_t format;
+        const char* latitude;
+        const char* longitude;
+    };
+    for (const Case c : {Case{0, "--\xB0--.---", "---\xB0--.---"}, Case{1, "--\xB0--'--.--", "---\xB0--'--.--"},
+                         Case{2, "--.-----\xB0", "---.-----\xB0"}, Case{7, "--\xB0--.---", "---\xB0--.---"}}) {
+        SettingsRecord.GpsSettings.PositionFormat = c.format;
+        const InfoRows rows = DrawnInfo();
+        EXPECT_EQ(rows.latitude, c.latitude) << int(c.format);
+        EXPECT_EQ(rows.longitude, c.longitude) << int(c.format);
+    }
+}
+
+// An RMC whose position fields are garbled (here the latitude's number is lost and the fields have
+// shifted) is no position: the page does not show 0° N 0° E or its sun times, and keeps the last
+// known position when there is one.
+TEST_F(GpsPageTest, AnRmcWithAGarbledPositionIsNoPositionOnThePage) {
+    PcClock = {0, 0, 12, 1, 6, 2025};
+    const char* const garbled = "GPRMC,120001.00,A,N,00900.0000,E,100.0,045.0,151226,,,A";
+    Decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    Decode(RmcSentence, RmcReady, garbled);
+    ExpectAFixWithoutItsPosition(DrawnInfo(), NoLatitude, NoLongitude);
+
+    Decode(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
+    const std::string munichSunTimes = DrawnInfo().sunTimes;
+    ASSERT_TRUE(std::regex_match(munichSunTimes, SunTimesShown)) << munichSunTimes;
+    Decode(RmcSentence, RmcReady, garbled);
+    const InfoRows rows = DrawnInfo();
+    EXPECT_EQ(rows.latitude, "N48.11730\xB0");
+    EXPECT_EQ(rows.longitude, "E011.51667\xB0");
+    EXPECT_EQ(rows.sunTimes, munichSunTimes);
+    // Its speed is decoded as in any RMC: after the shift the field holds 45 kn.
+    EXPECT_EQ(rows.sog, "52 mph");
+}
+
 TEST_F(GpsPageTest, VariationAutomaticWithAFixElseManual) {
     SettingsRecord.GpsSettings.ManualVariation = -5;
     MagneticVariation = 3.9999;
@@ -229,7 +364,7 @@ TEST_F(GpsPageTest, VariationAutomaticWithAFixElseManual) {
         EXPECT_EQ(ValueOf(texts, "MAG VAR (MAN):"), "5\xB0 W");
         EXPECT_EQ(texts.Find("MAG VAR (AUTO):"), nullptr);
     }
-    GpsFixValid = 1;
+    FixWithItsPosition();
     struct Case {
         double variation;
         const char* text;
@@ -324,6 +459,7 @@ TEST_F(GpsPageTest, NoGpsDataCrossesThePage) {
         GpsDataPresent = 0;
     }
     GpsData.Latitude = 12.5;
+    GpsPositionKnown = 1;
     DrawStringRecorder texts;
     DrawGpsPage();
     EXPECT_EQ(PixelAt(240, 135), ColourRed);

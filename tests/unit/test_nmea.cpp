@@ -289,6 +289,60 @@ TEST_F(NmeaDecoderTest, AnRmcWithoutACompletePositionKeepsTheLastOne) {
     Put(RmcSentence, "");
 }
 
+// Position fields that are no NMEA angle with its hemisphere (a number that is not plain digits with
+// a decimal point, a hemisphere other than its two letters, fields shifted or swapped) are no
+// position: the last one stays and does not become the fix's. Speed and track are decoded as in any
+// RMC. Well-formed fields replace the position.
+TEST_F(NmeaDecoderTest, AnRmcWithMalformedPositionFieldsKeepsTheLastPosition) {
+    constexpr double Munich[2] = {48.1173, 11.516666667};
+    struct Case {
+        const char* position;  // latitude, N/S, longitude, E/W
+        double latitude, longitude;
+        std::uint8_t positionFixed;
+    };
+    const Case cases[] = {
+        {"N,00900.0000,E,100.0", Munich[0], Munich[1], 0},  // the latitude's number lost, the fields shifted
+        {",N,00900.0000,E", Munich[0], Munich[1], 0},    // empty
+        {"ABCD.EF,N,00900.0000,E", Munich[0], Munich[1], 0},
+        {"4807.038,N,x0900.0000,E", Munich[0], Munich[1], 0},
+        {"4807.038x,N,00900.0000,E", Munich[0], Munich[1], 0},  // a number followed by junk
+        {"4807.038,N,00900.0000 ,E", Munich[0], Munich[1], 0},
+        {"4807.0.38,N,00900.0000,E", Munich[0], Munich[1], 0},
+        {".,N,00900.0000,E", Munich[0], Munich[1], 0},
+        {"-4807.038,N,00900.0000,E", Munich[0], Munich[1], 0},  // the hemisphere gives the sign, not the number
+        {"+4807.038,N,00900.0000,E", Munich[0], Munich[1], 0},
+        {"1e3,N,00900.0000,E", Munich[0], Munich[1], 0},
+        {"nan,N,inf,E", Munich[0], Munich[1], 0},
+        {"4807.038,X,00900.0000,E", Munich[0], Munich[1], 0},
+        {"4807.038,N,00900.0000,X", Munich[0], Munich[1], 0},
+        {"4807.038,NS,00900.0000,E", Munich[0], Munich[1], 0},
+        {"4807.038,n,00900.0000,e", Munich[0], Munich[1], 0},
+        {"4807.038,E,00900.0000,N", Munich[0], Munich[1], 0},  // the hemispheres swapped
+        {"00900.0000,E,4807.038,N", Munich[0], Munich[1], 0},  // latitude and longitude swapped
+        {"3854.5087,S,07726.4523,W", -38.908478333, -77.440871667, 1},
+        {"3854,S,07726,W", -38.9, -77.433333333, 1},
+        {"3854.,S,.6,W", -38.9, -0.01, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ResetGpsData();
+        // Acquiring near Munich, then a fix reported before its own position.
+        Put(RmcSentence, "GPRMC,120000,V,4807.038,N,01131.000,E,000.0,000.0,010625,,");
+        ParseNmeaRmc();
+        Put(GsaSentence, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+        ParseNmeaGsa();
+
+        Put(RmcSentence, std::string("GPRMC,120001.00,A,") + c.position + ",100.0,045.0,151226,,,A");
+        ParseNmeaRmc();
+        EXPECT_NEAR(GpsData.Latitude, c.latitude, 1e-8);
+        EXPECT_NEAR(GpsData.Longitude, c.longitude, 1e-8);
+        EXPECT_EQ(GpsPositionFixed, c.positionFixed);
+        EXPECT_EQ(GpsFixValid, 1);
+        EXPECT_EQ(GpsData.GroundSpeed, 115);  // 100 kn = 115.1 mph
+        EXPECT_EQ(GpsData.TrackTrue, 45);
+    }
+}
+
 TEST_F(NmeaDecoderTest, RmcSpeedInTheChosenUnits) {
     struct Case {
         std::uint8_t speedUnit, fuelUnit;
@@ -371,7 +425,7 @@ TEST_F(NmeaDecoderTest, RmcBoundsNumbersFromAFaultyReceiver) {
     ParseNmeaRmc();
     EXPECT_EQ(GpsData.GroundSpeed, 65535);
     EXPECT_EQ(GpsData.TrackTrue, 355);  // -725 degrees
-    EXPECT_EQ(GpsData.Longitude, 0.0);  // not a number: read as 0
+    EXPECT_EQ(GpsData.Longitude, 0.0);  // no NMEA angles: no position taken
     Put(RmcSentence, "GPRMC,1,A,,,,,-5,nan,,,");
     ParseNmeaRmc();
     EXPECT_EQ(GpsData.GroundSpeed, 0);
