@@ -343,12 +343,16 @@ void TfrmMain::BuildChart() {
         Series[i] = series;
     }
     legend_ = new TSeriesLegend(std::vector<QLineSeries*>(Series.begin(), Series.end()), chart);
-    connect(legend_, &TSeriesLegend::entryClicked, this, &TfrmMain::ToggleSeries);
     connect(chart, &QChart::geometryChanged, this, &TfrmMain::PlaceLegend);
 
     Chart1 = new TChartView(chart, this);
     Chart1->setObjectName("Chart1");
     connect(Chart1, &TChartView::mouseMoved, this, &TfrmMain::Chart1MouseMove);
+    Chart1->SetLeftClickHandler([this](QPointF inScene) {
+        const std::optional<std::size_t> entry = legend_->EntryAt(inScene);
+        if (entry) ToggleSeries(*entry);
+        return entry.has_value();
+    });
     connect(timeAxis_, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
         // A zoom stops at the shortest range, which still holds two ticks; the range set here comes
         // back to this handler.

@@ -769,6 +769,70 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     EXPECT_EQ(time_axis->max(), whole_max);
 }
 
+// A drag that starts on a pixel of a plotted line zooms and scrolls like one that starts beside it.
+// Every series of this log runs down one diagonal, from 100 at 10:00:00 to 0 at 10:00:10.
+TEST_F(MainWindow, ADragThatStartsOnALineZoomsAndScrolls) {
+    Show(*window_);
+    std::vector<std::string> rows;
+    for (int s = 0; s <= 10; ++s) {
+        std::string row = "10/05/2024,10:00:" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ",7,8";
+        for (std::size_t field = kFirstValueField; field < kRowFields; ++field) row += "," + std::to_string(100 - 10 * s);
+        rows.push_back(row);
+    }
+    const QString path = WriteFile("diagonal.csv", LogText(rows));
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    QWidget* viewport = window_->Chart1->viewport();
+    QList<QRgb> line_colours;
+    for (const QLineSeries* series : window_->Series) line_colours << series->pen().color().rgb();
+    // Where the line passes at a second after 10:00:00, in the viewport's pixels.
+    const auto on_line = [&](double second) {
+        const QPointF in_chart =
+            chart->mapToPosition(QPointF(10 * 3600 + second, 100 - 10 * second), window_->VoltsSeries());
+        return window_->Chart1->mapFromScene(chart->mapToScene(in_chart));
+    };
+    const auto zoom_from_2_to_8 = [&] {
+        chart->zoomIn(QRectF(chart->mapFromScene(window_->Chart1->mapToScene(on_line(2))),
+                             chart->mapFromScene(window_->Chart1->mapToScene(on_line(8)))));
+    };
+
+    const struct {
+        const char* drag;
+        bool zoomedBefore;
+        double from, to;  // seconds on the line
+        int right;        // pixels further to the right
+        Qt::MouseButton button;
+        bool zoomedAfter;
+        double min, max;  // seconds shown afterwards, before the scroll
+    } cases[] = {
+        {"zoom in: top left to bottom right", false, 2, 8, 0, Qt::LeftButton, true, 2, 8},
+        {"zoom out: bottom right to top left", true, 6, 4, 0, Qt::LeftButton, false, 0, 10},
+        {"scroll", false, 5, 5, 60, Qt::RightButton, false, 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag);
+        ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
+        QApplication::processEvents();  // the plot takes its place beside the axis labels
+        if (c.zoomedBefore) zoom_from_2_to_8();
+        const QPoint from = on_line(c.from);
+        const QPoint to = on_line(c.to) + QPoint(c.right, 0);
+        ASSERT_TRUE(line_colours.contains(viewport->grab().toImage().pixel(from))) << "not on a line";
+        QTest::mousePress(viewport, c.button, Qt::NoModifier, from);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, c.button, Qt::NoModifier, to);
+
+        EXPECT_EQ(chart->isZoomed(), c.zoomedAfter);
+        if (c.right > 0) {
+            // Dragging right shows earlier times, as many as the drag's pixels stand for.
+            EXPECT_LT(time_axis->min(), 10 * 3600 + c.min - 0.5);
+            EXPECT_NEAR(time_axis->max() - time_axis->min(), c.max - c.min, 1e-6);
+        } else {
+            EXPECT_NEAR(time_axis->min(), 10 * 3600 + c.min, 0.1);
+            EXPECT_NEAR(time_axis->max(), 10 * 3600 + c.max, 0.1);
+        }
+    }
+}
+
 // Time ticks fall on round times and value ticks on round numbers, after a load and after zooming
 // and scrolling; no two time ticks carry the same label.
 TEST_F(MainWindow, TicksFallOnRoundTimesAndNumbers) {
