@@ -443,15 +443,18 @@ QString DamageReport(const LoadedLog& log) {
         if (log.damagedLines > 2) text += QStringLiteral(" %1 more lines are damaged.").arg(log.damagedLines - 1);
         report << text;
     }
+    // What becomes of the lines after a stop is told only when rows are charted: a file without a
+    // row is not loaded at all.
+    const auto when_charted = [&log](const QString& text) { return log.dataRows > 0 ? text : QString(); };
     if (log.stoppedAt) {
-        report << QStringLiteral("Line %1 cannot be read: %2. The lines after it are not charted.")
-                      .arg(log.stoppedAt->line)
-                      .arg(FromLog(log.stoppedAt->reason));
+        report << QStringLiteral("Line %1 cannot be read: %2.").arg(log.stoppedAt->line).arg(FromLog(log.stoppedAt->reason)) +
+                      when_charted(QStringLiteral(" The lines after it are not charted."));
     }
     if (log.pointLimitReached) {
-        report << QStringLiteral("Reading stopped at line %1: %2. The lines from there on are not charted.")
-                      .arg(log.pointLimitReached->line)
-                      .arg(FromLog(log.pointLimitReached->reason));
+        report << QStringLiteral("Reading stopped at line %1: %2.")
+                          .arg(log.pointLimitReached->line)
+                          .arg(FromLog(log.pointLimitReached->reason)) +
+                      when_charted(QStringLiteral(" The lines from there on are not charted."));
     }
     if (log.cutOffLine) {
         report << QStringLiteral("Line %1 is cut off: %2.")

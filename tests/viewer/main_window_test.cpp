@@ -464,6 +464,11 @@ TEST(LoadReport, TellsWhereTheChartsLimitOfPointsStoppedTheReading) {
     EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {}, options)).toStdString(),
               "Reading stopped at line 11: the chart's limit of 200,000 points per series was reached. The lines "
               "from there on are not charted.");
+
+    // Stopped at the first row, nothing is charted, and that is all there is to tell.
+    options.pointLimit = 0;
+    EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {}, options)).toStdString(),
+              "Reading stopped at line 6: the chart's limit of 0 points per series was reached.");
 }
 
 // A file without a data row that can be read is no engine log: the user is told so, and the window
@@ -495,7 +500,11 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     ASSERT_TRUE(picture.save(png));
     ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.csv"));
     const QString not_regular = QStringLiteral("It is not a regular file.");
-    // Each with why it is no log, the line that is no row or the kind of file.
+    // Each with why it is no log, the line that is no row or the kind of file; nothing of what
+    // becomes of the lines after it, as nothing is charted.
+    const QString no_time = WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3", DataRow("10:00:01", 1)}));
+    const QString no_time_why =
+        QStringLiteral("Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS.");
     const struct {
         QString file;
         QString why;
@@ -503,10 +512,8 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
         {WriteFile("header.csv", LogText({})), ""},
         {WriteFile("empty.csv", ""), ""},
         {WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
-         "Line 6 cannot be read: the row has no time of day. The lines after it are not charted."},
-        {WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3"})),
-         "Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS. The lines after it are not "
-         "charted."},
+         "Line 6 cannot be read: the row has no time of day."},
+        {no_time, no_time_why},
         {WriteFile("cut-off.csv", LogText({}) + "10/05/2024,10:0"),
          "Line 6 is cut off: the file ends inside field 1, the time of day, so the line is not charted."},
         {folder_.filePath("folder.csv"), not_regular},
@@ -533,13 +540,17 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     EXPECT_EQ(shown(), before);
 
     // The user is told why below the message, as the lines that could not be read of a loaded log.
-    for (const QString& file : {png, fifo}) {
-        SCOPED_TRACE(file.toStdString());
-        const std::optional<ShownBox> box = LoadWithTheButton(*window_, file);
+    const struct {
+        QString file;
+        QString why;
+    } told[] = {{png, picture_result.detail}, {fifo, not_regular}, {no_time, no_time_why}};
+    for (const auto& c : told) {
+        SCOPED_TRACE(c.file.toStdString());
+        const std::optional<ShownBox> box = LoadWithTheButton(*window_, c.file);
         ASSERT_TRUE(box);
         EXPECT_EQ(box->caption, "Message");
         EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
-        EXPECT_EQ(box->informative, file == png ? picture_result.detail : not_regular);
+        EXPECT_EQ(box->informative.toStdString(), c.why.toStdString());
         EXPECT_TRUE(box->plain);
         EXPECT_EQ(shown(), before);
     }
