@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QCategoryAxis>
 #include <QDir>
 #include <QEventLoop>
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,6 +63,9 @@ constexpr int kProgressDelayMs = 300;  // a load that takes longer shows its pro
 constexpr int kProgressSteps = 1000;
 constexpr int kMostLoadThreads = 8;
 const QString kValueFormat = QStringLiteral("%g");
+// The readout before the mouse has shown anything.
+const QString kValueStartText = QStringLiteral("Value: 0");
+const QString kTimeStartText = QStringLiteral("Time: 0");
 // Room that a tick label takes along its axis, so that labels do not crowd each other.
 constexpr int kTimeLabelPixels = 90;
 constexpr int kValueLabelPixels = 40;
@@ -224,8 +229,8 @@ QWidget* TfrmMain::BuildToolBar() {
     QFont readout_font = font();
     readout_font.setBold(true);
     readout_font.setPixelSize(19);
-    Label26 = NewLabel(bar, "Label26", QStringLiteral("Value: 0"));
-    Label27 = NewLabel(bar, "Label27", QStringLiteral("Time: 0"));
+    Label26 = NewLabel(bar, "Label26", kValueStartText);
+    Label27 = NewLabel(bar, "Label27", kTimeStartText);
     Label26->setFont(readout_font);
     Label27->setFont(readout_font);
     Label26->setMinimumWidth(220);
@@ -558,6 +563,7 @@ void TfrmMain::ShowLoadedLog(PreparedLog prepared) {
     loadedRanges_ = prepared.valueRanges;
     ResetAxes();
     RefreshSeriesPoints();
+    ShowReadoutAtMouse();
 }
 
 // ---- The chart ----
@@ -677,6 +683,19 @@ void TfrmMain::Chart1MouseMove(int x, int y) {
     const QPointF value = chart->mapToValue(at, VoltsSeries());
     Label26->setText(QStringLiteral("Value: ") + QString::asprintf(kValueFormat.toLatin1().constData(), value.y()));
     Label27->setText(QStringLiteral("Time: ") + TimeText(value.x(), ShowsTenths(timeStep_)));
+}
+
+// The readout as a mouse move where the mouse rests would give it; the start texts when the mouse is
+// not over the plot, as no value of the chart shown is under it.
+void TfrmMain::ShowReadoutAtMouse() {
+    Label26->setText(kValueStartText);
+    Label27->setText(kTimeStartText);
+    QWidget* viewport = Chart1->viewport();
+    if (QApplication::widgetAt(QCursor::pos()) != viewport) return;
+    // The plot takes its place beside the new axis labels first.
+    Chart1->chart()->layout()->activate();
+    const QPoint at = viewport->mapFromGlobal(QCursor::pos());
+    Chart1MouseMove(at.x(), at.y());
 }
 
 // ---- Output ----

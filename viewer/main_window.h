@@ -154,6 +154,7 @@ private:
     void ToggleSeries(std::size_t index);
     void ResetAxes();
     void RefreshSeriesPoints();
+    void ShowReadoutAtMouse();
     void FinishLoad();
     void CancelLoad();
     void PlaceTicks();

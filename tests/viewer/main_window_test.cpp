@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QCategoryAxis>
 #include <QElapsedTimer>
@@ -683,6 +684,64 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     SendMouse(window_->Chart1->viewport(), QEvent::MouseMove, over_legend, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
     EXPECT_EQ(window_->Label26->text(), value);
+}
+
+// After a load the readout shows the new log under a mouse that rests over the plot, as a mouse move
+// there would once the window has laid the log out; with the mouse elsewhere it shows its start
+// texts, for nothing of the old log is shown any more.
+TEST_F(MainWindow, TheReadoutShowsANewLogWithoutAMouseMove) {
+    struct CursorBack {
+        QPoint at = QCursor::pos();
+        ~CursorBack() {
+            QCursor::setPos(at);
+            QApplication::processEvents();
+        }
+    } cursor_back;
+    Show(*window_);
+    // Ten seconds of rows from `hour`:00:00, Volts rising from `volts`.
+    const auto ten_seconds = [&](const char* name, int hour, int volts) {
+        std::vector<std::string> rows;
+        for (int s = 0; s <= 10; ++s) {
+            std::string row = "10/05/2024," + std::to_string(hour) + ":00:" + (s < 10 ? "0" : "") + std::to_string(s) +
+                              ",7,8," + std::to_string(volts + s);
+            for (std::size_t field = kFirstValueField + 1; field < kRowFields; ++field) row += ",1";
+            rows.push_back(row);
+        }
+        return WriteFile(name, LogText(rows));
+    };
+    // The afternoon's larger values take wider axis labels: its plot starts further right.
+    const QString morning = ten_seconds("morning.csv", 10, 100);
+    const QString afternoon = ten_seconds("afternoon.csv", 14, 2500000);
+    QChart* chart = window_->Chart1->chart();
+    QWidget* viewport = window_->Chart1->viewport();
+    ASSERT_EQ(window_->LoadLogFile(afternoon).status, LoadStatus::Loaded);
+    QApplication::processEvents();
+    // Where the afternoon shows 4.9 seconds into its log, and the morning later.
+    const QPoint at = window_->Chart1->mapFromScene(chart->mapToScene(
+        chart->mapToPosition(QPointF(14 * 3600 + 4.9, 2500000), window_->VoltsSeries())));
+    ASSERT_EQ(window_->LoadLogFile(morning).status, LoadStatus::Loaded);
+    QApplication::processEvents();
+
+    // The mouse comes to rest there.
+    QCursor::setPos(viewport->mapToGlobal(at));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Label27->text() == "Time: 10:00:05"; }, 60000))
+        << window_->Label27->text().toStdString();
+
+    ASSERT_EQ(window_->LoadLogFile(afternoon).status, LoadStatus::Loaded);
+    const QString value = window_->Label26->text(), time = window_->Label27->text();
+    EXPECT_EQ(time.toStdString(), "Time: 14:00:04");
+    QApplication::processEvents();
+    SendMouse(viewport, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window_->Label26->text().toStdString(), value.toStdString());
+    EXPECT_EQ(window_->Label27->text().toStdString(), time.toStdString());
+
+    // Away from the plot the readout keeps its texts, until the next load.
+    QCursor::setPos(window_->Button6->mapToGlobal(window_->Button6->rect().center()));
+    QApplication::processEvents();
+    EXPECT_EQ(window_->Label27->text().toStdString(), time.toStdString());
+    ASSERT_EQ(window_->LoadLogFile(morning).status, LoadStatus::Loaded);
+    EXPECT_EQ(window_->Label26->text().toStdString(), "Value: 0");
+    EXPECT_EQ(window_->Label27->text().toStdString(), "Time: 0");
 }
 
 // Values near the limit of a float are charted like any others, with their labels.
