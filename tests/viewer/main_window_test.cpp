@@ -1,9 +1,16 @@
 // The main window under the offscreen platform: settings file, loading, chart, readout, output.
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <QChart>
@@ -272,14 +279,16 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(window.SaveSettings());
 }
 
-// A FIFO as "Settings.bin" is no settings file: the window starts at once with the defaults, and
-// their save replaces the FIFO with a regular file, without opening it.
+// A FIFO as "Settings.bin" is no settings file: the window starts at once with the defaults, which
+// are not kept, as the FIFO stays a FIFO.
 TEST_F(MainWindow, AFifoAsTheSettingsFileGivesTheDefaultsAtOnce) {
-    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(QFile::encodeName(SettingsPath()).toStdString(),
-                                                [&] { Show(*window_); }));
+    const std::string path = QFile::encodeName(SettingsPath()).toStdString();
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(path, [&] { Show(*window_); }));
     EXPECT_EQ(window_->ViewerSettings, DefaultSettings());
-    ASSERT_TRUE(QFileInfo(SettingsPath()).isFile());  // before it is read as one
-    EXPECT_EQ(SettingsBytes(), Bytes(DefaultSettings()));
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_FALSE(window_->SaveSettings());
 }
 
 TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
@@ -1062,6 +1071,158 @@ TEST_F(MainWindow, AKmlFileThatCannotBeWrittenWholeIsAFailure) {
 
     EXPECT_EQ(result, WriteResult::NotWritten);
     EXPECT_FALSE(QFile::exists(folder_.filePath("track.kml")));
+}
+
+// ---- What a write may replace ----
+
+namespace fs = std::filesystem;
+
+// The window's three writes, each of the file it is given; the settings always go to "Settings.bin".
+struct WindowWrite {
+    const char* what;
+    const char* name;  // of the file written, in the test folder
+    bool (*write)(TfrmMain& window, const QString& path);
+};
+const WindowWrite kWindowWrites[] = {
+    {"settings", "Settings.bin", [](TfrmMain& window, const QString&) { return window.SaveSettings(); }},
+    {"bitmap", "chart.bmp", [](TfrmMain& window, const QString& path) { return window.SaveChartBitmap(path); }},
+    {"KML", "track.kml",
+     [](TfrmMain& window, const QString& path) { return window.ExportKml(path) == WriteResult::Written; }},
+};
+
+// What stands at a path, without following a link, as a text to compare.
+std::string Entry(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "nothing";
+    std::error_code error;
+    const std::string link = S_ISLNK(info.st_mode) ? " -> " + fs::read_symlink(path, error).string() : "";
+    return std::to_string(info.st_mode) + " inode " + std::to_string(info.st_ino) + " device " +
+           std::to_string(info.st_rdev) + " size " + std::to_string(info.st_size) + link;
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A socket file at `path`, left when its socket is closed.
+bool MakeSocket(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.string().size() >= sizeof address.sun_path) return false;
+    std::strcpy(address.sun_path, path.c_str());
+    const int socket_file = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = bind(socket_file, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socket_file);
+    return bound;
+}
+
+class WindowWrites : public MainWindow {
+protected:
+    // Runs each write with `make` having put something at its file (and behind it, where a link there
+    // leads); afterwards `check` sees both.
+    void ForEachWrite(const std::function<void(const fs::path& at, const fs::path& behind)>& make,
+                      const std::function<void(bool written, const fs::path& at, const fs::path& behind)>& check) {
+        for (const WindowWrite& write : kWindowWrites) {
+            SCOPED_TRACE(write.what);
+            const fs::path at = QFile::encodeName(folder_.filePath(write.name)).toStdString();
+            const fs::path behind = at.parent_path() / ("behind-" + at.filename().string());
+            make(at, behind);
+            check(write.write(*window_, folder_.filePath(write.name)), at, behind);
+            fs::remove_all(at);
+            fs::remove_all(behind);
+        }
+    }
+};
+
+// A write replaces a regular file only, or creates a name that does not exist yet; through links
+// the file they lead to gets the new contents and the links stay. Anything else in the place of the
+// file, behind links or not, is left as it is, and the write is a failure.
+TEST_F(WindowWrites, ReplaceOnlyARegularFile) {
+    const auto old_file = [](const fs::path& at) { std::ofstream(at, std::ios::binary) << "old"; };
+    const auto link = [](const fs::path& at, const fs::path& behind) { fs::create_symlink(behind.filename(), at); };
+    const struct {
+        const char* target;
+        std::function<void(const fs::path& at, const fs::path& behind)> make;
+        bool replaced;
+    } cases[] = {
+        {"nothing", [](const fs::path&, const fs::path&) {}, true},
+        {"a regular file", [&](const fs::path& at, const fs::path&) { old_file(at); }, true},
+        {"a link to a regular file", [&](const fs::path& at, const fs::path& behind) { old_file(behind); link(at, behind); },
+         true},
+        {"a link to nothing yet", link, true},
+        {"a FIFO", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, false},
+        {"a link to a FIFO",
+         [&](const fs::path& at, const fs::path& behind) {
+             ASSERT_EQ(mkfifo(behind.c_str(), 0600), 0);
+             link(at, behind);
+         },
+         false},
+        {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, false},
+        {"a link to a folder",
+         [&](const fs::path& at, const fs::path& behind) {
+             fs::create_directory(behind);
+             link(at, behind);
+         },
+         false},
+        {"a link to a socket",
+         [&](const fs::path& at, const fs::path& behind) {
+             ASSERT_TRUE(MakeSocket(behind));
+             link(at, behind);
+         },
+         false},
+        {"a link to itself", [](const fs::path& at, const fs::path&) { fs::create_symlink(at.filename(), at); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::string at_before, behind_before;
+        ForEachWrite(
+            [&](const fs::path& at, const fs::path& behind) {
+                c.make(at, behind);
+                at_before = Entry(at);
+                behind_before = Entry(behind);
+            },
+            [&](bool written, const fs::path& at, const fs::path& behind) {
+                EXPECT_EQ(written, c.replaced);
+                if (!c.replaced) {
+                    EXPECT_EQ(Entry(at), at_before);
+                    EXPECT_EQ(Entry(behind), behind_before);
+                    return;
+                }
+                const bool linked = fs::is_symlink(fs::symlink_status(at));
+                EXPECT_EQ(linked, at_before.find(" -> ") != std::string::npos);
+                const fs::path file = linked ? behind : at;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+                const std::string text = FileText(file);
+                EXPECT_FALSE(text.empty());
+                EXPECT_NE(text, "old");
+            });
+    }
+}
+
+// A device behind a link is no file to replace either, as root too: run as root, the old writes
+// renamed their file over the device. The device here is made in the test folder, like /dev/null.
+TEST_F(WindowWrites, LeaveADeviceBehindALink) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may make a device node";
+    struct stat null_device {};
+    ASSERT_EQ(stat("/dev/null", &null_device), 0);
+    std::string at_before, behind_before;
+    ForEachWrite(
+        [&](const fs::path& at, const fs::path& behind) {
+            ASSERT_EQ(mknod(behind.c_str(), S_IFCHR | 0666, null_device.st_rdev), 0) << std::strerror(errno);
+            fs::create_symlink(behind.filename(), at);
+            at_before = Entry(at);
+            behind_before = Entry(behind);
+        },
+        [&](bool written, const fs::path& at, const fs::path& behind) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(Entry(at), at_before);
+            EXPECT_EQ(Entry(behind), behind_before);
+            struct stat device {};
+            ASSERT_EQ(lstat(behind.c_str(), &device), 0);
+            EXPECT_TRUE(S_ISCHR(device.st_mode));
+            EXPECT_EQ(device.st_rdev, null_device.st_rdev);
+        });
 }
 
 }  // namespace
