@@ -21,7 +21,7 @@ void TChartView::SetLeftClickHandler(std::function<bool(QPointF inScene)> handle
     leftClick_ = std::move(handler);
 }
 
-// Not passed on to the scene: see the class comment.
+// Never passed on to the scene (see the class comment).
 void TChartView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint at = event->position().toPoint();

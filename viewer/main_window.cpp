@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QApplication>
 #include <QChart>
@@ -452,7 +453,9 @@ QString DamageReport(const LoadedLog& log) {
     // row is not loaded at all.
     const auto when_charted = [&log](const QString& text) { return log.dataRows > 0 ? text : QString(); };
     if (log.stoppedAt) {
-        report << QStringLiteral("Line %1 cannot be read: %2.").arg(log.stoppedAt->line).arg(FromLog(log.stoppedAt->reason)) +
+        report << QStringLiteral("Line %1 cannot be read: %2.")
+                          .arg(log.stoppedAt->line)
+                          .arg(FromLog(log.stoppedAt->reason)) +
                       when_charted(QStringLiteral(" The lines after it are not charted."));
     }
     if (log.pointLimitReached) {
