@@ -17,12 +17,16 @@ TChartView::TChartView(QChart* chart, QWidget* parent)
     viewport()->setMouseTracking(true);
 }
 
+void TChartView::SetLeftClickHandler(std::function<bool(QPointF inScene)> handler) {
+    leftClick_ = std::move(handler);
+}
+
+// Never passed on to the scene (see the class comment).
 void TChartView::mousePressEvent(QMouseEvent* event) {
-    QChartView::mousePressEvent(event);
-    sceneHasMouse_ = event->isAccepted();
-    if (sceneHasMouse_) return;
+    event->accept();
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
+        if (leftClick_ && leftClick_(mapToScene(at))) return;
         zooming_ = true;
         zoomStart_ = at;
         zoomBand_->setGeometry(QRect(at, QSize()));
@@ -31,12 +35,10 @@ void TChartView::mousePressEvent(QMouseEvent* event) {
         scrolling_ = true;
         scrollLast_ = at;
     }
-    event->accept();
 }
 
 void TChartView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (sceneHasMouse_) QChartView::mouseMoveEvent(event);
     if (zooming_) zoomBand_->setGeometry(QRect(zoomStart_, at).normalized());
     if (scrolling_) {
         // The plot follows the mouse: dragging right brings earlier times into view.
@@ -49,11 +51,6 @@ void TChartView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TChartView::mouseReleaseEvent(QMouseEvent* event) {
-    if (sceneHasMouse_) {
-        sceneHasMouse_ = false;
-        QChartView::mouseReleaseEvent(event);
-        return;
-    }
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton && zooming_) {
         zooming_ = false;

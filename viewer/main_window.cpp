@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QCategoryAxis>
 #include <QDir>
 #include <QEventLoop>
@@ -16,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,6 +64,9 @@ constexpr int kProgressDelayMs = 300;  // a load that takes longer shows its pro
 constexpr int kProgressSteps = 1000;
 constexpr int kMostLoadThreads = 8;
 const QString kValueFormat = QStringLiteral("%g");
+// The readout before the mouse has shown anything.
+const QString kValueStartText = QStringLiteral("Value: 0");
+const QString kTimeStartText = QStringLiteral("Time: 0");
 // Room that a tick label takes along its axis, so that labels do not crowd each other.
 constexpr int kTimeLabelPixels = 90;
 constexpr int kValueLabelPixels = 40;
@@ -224,8 +230,8 @@ QWidget* TfrmMain::BuildToolBar() {
     QFont readout_font = font();
     readout_font.setBold(true);
     readout_font.setPixelSize(19);
-    Label26 = NewLabel(bar, "Label26", QStringLiteral("Value: 0"));
-    Label27 = NewLabel(bar, "Label27", QStringLiteral("Time: 0"));
+    Label26 = NewLabel(bar, "Label26", kValueStartText);
+    Label27 = NewLabel(bar, "Label27", kTimeStartText);
     Label26->setFont(readout_font);
     Label27->setFont(readout_font);
     Label26->setMinimumWidth(220);
@@ -343,12 +349,16 @@ void TfrmMain::BuildChart() {
         Series[i] = series;
     }
     legend_ = new TSeriesLegend(std::vector<QLineSeries*>(Series.begin(), Series.end()), chart);
-    connect(legend_, &TSeriesLegend::entryClicked, this, &TfrmMain::ToggleSeries);
     connect(chart, &QChart::geometryChanged, this, &TfrmMain::PlaceLegend);
 
     Chart1 = new TChartView(chart, this);
     Chart1->setObjectName("Chart1");
     connect(Chart1, &TChartView::mouseMoved, this, &TfrmMain::Chart1MouseMove);
+    Chart1->SetLeftClickHandler([this](QPointF inScene) {
+        const std::optional<std::size_t> entry = legend_->EntryAt(inScene);
+        if (entry) ToggleSeries(*entry);
+        return entry.has_value();
+    });
     connect(timeAxis_, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
         // A zoom stops at the shortest range, which still holds two ticks; the range set here comes
         // back to this handler.
@@ -439,15 +449,20 @@ QString DamageReport(const LoadedLog& log) {
         if (log.damagedLines > 2) text += QStringLiteral(" %1 more lines are damaged.").arg(log.damagedLines - 1);
         report << text;
     }
+    // What becomes of the lines after a stop is told only when rows are charted: a file without a
+    // row is not loaded at all.
+    const auto when_charted = [&log](const QString& text) { return log.dataRows > 0 ? text : QString(); };
     if (log.stoppedAt) {
-        report << QStringLiteral("Line %1 cannot be read: %2. The lines after it are not charted.")
-                      .arg(log.stoppedAt->line)
-                      .arg(FromLog(log.stoppedAt->reason));
+        report << QStringLiteral("Line %1 cannot be read: %2.")
+                          .arg(log.stoppedAt->line)
+                          .arg(FromLog(log.stoppedAt->reason)) +
+                      when_charted(QStringLiteral(" The lines after it are not charted."));
     }
     if (log.pointLimitReached) {
-        report << QStringLiteral("Reading stopped at line %1: %2. The lines from there on are not charted.")
-                      .arg(log.pointLimitReached->line)
-                      .arg(FromLog(log.pointLimitReached->reason));
+        report << QStringLiteral("Reading stopped at line %1: %2.")
+                          .arg(log.pointLimitReached->line)
+                          .arg(FromLog(log.pointLimitReached->reason)) +
+                      when_charted(QStringLiteral(" The lines from there on are not charted."));
     }
     if (log.cutOffLine) {
         report << QStringLiteral("Line %1 is cut off: %2.")
@@ -551,6 +566,7 @@ void TfrmMain::ShowLoadedLog(PreparedLog prepared) {
     loadedRanges_ = prepared.valueRanges;
     ResetAxes();
     RefreshSeriesPoints();
+    ShowReadoutAtMouse();
 }
 
 // ---- The chart ----
@@ -670,6 +686,19 @@ void TfrmMain::Chart1MouseMove(int x, int y) {
     const QPointF value = chart->mapToValue(at, VoltsSeries());
     Label26->setText(QStringLiteral("Value: ") + QString::asprintf(kValueFormat.toLatin1().constData(), value.y()));
     Label27->setText(QStringLiteral("Time: ") + TimeText(value.x(), ShowsTenths(timeStep_)));
+}
+
+// The readout as a mouse move where the mouse rests would give it; the start texts when the mouse is
+// not over the plot, as no value of the chart shown is under it.
+void TfrmMain::ShowReadoutAtMouse() {
+    Label26->setText(kValueStartText);
+    Label27->setText(kTimeStartText);
+    QWidget* viewport = Chart1->viewport();
+    if (QApplication::widgetAt(QCursor::pos()) != viewport) return;
+    // The plot takes its place beside the new axis labels first.
+    Chart1->chart()->layout()->activate();
+    const QPoint at = viewport->mapFromGlobal(QCursor::pos());
+    Chart1MouseMove(at.x(), at.y());
 }
 
 // ---- Output ----

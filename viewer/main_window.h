@@ -56,7 +56,8 @@ PreparedLog PrepareLog(LoadedLog log);
 // The threads that parse a log the window loads.
 unsigned LogLoadThreads();
 
-// What the user is told of the lines of a log that could not be read; empty for none.
+// What the user is told of the lines of a log that could not be read; empty for none. Of a file
+// without a row only the line and why.
 QString DamageReport(const LoadedLog& log);
 
 class TfrmMain : public QMainWindow {
@@ -153,6 +154,7 @@ private:
     void ToggleSeries(std::size_t index);
     void ResetAxes();
     void RefreshSeriesPoints();
+    void ShowReadoutAtMouse();
     void FinishLoad();
     void CancelLoad();
     void PlaceTicks();

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QGraphicsSceneMouseEvent>
 #include <QLineSeries>
 #include <QPainter>
 #include <QStyle>
@@ -86,20 +85,12 @@ void TSeriesLegend::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     }
 }
 
-void TSeriesLegend::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    // Only the left button toggles: a right drag that starts over the legend scrolls the chart.
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
+std::optional<std::size_t> TSeriesLegend::EntryAt(QPointF inScene) const {
+    const QPointF at = mapFromScene(inScene);
     for (std::size_t i = 0; i < series_.size(); ++i) {
-        if (EntryRect(i).contains(event->pos())) {
-            event->accept();
-            emit entryClicked(i);
-            return;
-        }
+        if (EntryRect(i).contains(at)) return i;
     }
-    event->ignore();
+    return std::nullopt;
 }
 
 }  // namespace vistrel

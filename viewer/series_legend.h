@@ -1,9 +1,10 @@
 #pragma once
 // The chart's legend: a check box with the colour and title of each series, in rows under the
-// plot. Clicking an entry with the left button asks for its series to be shown or hidden; a hidden series keeps its
-// entry, unchecked and dimmed, so that it can be shown again. Drawn in the chart's scene, so the
-// saved bitmap and the printout carry it too.
+// plot. Clicking an entry with the left button shows or hides its series (the chart's view hands
+// the click over, see EntryAt); a hidden series keeps its entry, unchecked and dimmed, so that it
+// can be shown again. Drawn in the chart's scene, so the saved bitmap and the printout carry it too.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <QGraphicsObject>
@@ -21,15 +22,11 @@ public:
     qreal LayOut(qreal width);
     // Where an entry lies, in the legend's coordinates.
     QRectF EntryRect(std::size_t index) const;
+    // The entry at a place in the scene, if there is one.
+    std::optional<std::size_t> EntryAt(QPointF inScene) const;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-signals:
-    void entryClicked(std::size_t index);
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     std::vector<QLineSeries*> series_;

@@ -1,14 +1,22 @@
 // The main window under the offscreen platform: settings file, loading, chart, readout, output.
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QCategoryAxis>
 #include <QElapsedTimer>
@@ -271,14 +279,16 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(window.SaveSettings());
 }
 
-// A FIFO as "Settings.bin" is no settings file: the window starts at once with the defaults, and
-// their save replaces the FIFO with a regular file, without opening it.
+// A FIFO as "Settings.bin" is no settings file: the window starts at once with the defaults, which
+// are not kept, as the FIFO stays a FIFO.
 TEST_F(MainWindow, AFifoAsTheSettingsFileGivesTheDefaultsAtOnce) {
-    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(QFile::encodeName(SettingsPath()).toStdString(),
-                                                [&] { Show(*window_); }));
+    const std::string path = QFile::encodeName(SettingsPath()).toStdString();
+    EXPECT_TRUE(testsupport::ReturnsBesideAFifo(path, [&] { Show(*window_); }));
     EXPECT_EQ(window_->ViewerSettings, DefaultSettings());
-    ASSERT_TRUE(QFileInfo(SettingsPath()).isFile());  // before it is read as one
-    EXPECT_EQ(SettingsBytes(), Bytes(DefaultSettings()));
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_FALSE(window_->SaveSettings());
 }
 
 TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
@@ -464,6 +474,11 @@ TEST(LoadReport, TellsWhereTheChartsLimitOfPointsStoppedTheReading) {
     EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {}, options)).toStdString(),
               "Reading stopped at line 11: the chart's limit of 200,000 points per series was reached. The lines "
               "from there on are not charted.");
+
+    // Stopped at the first row, nothing is charted, and that is all there is to tell.
+    options.pointLimit = 0;
+    EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {}, options)).toStdString(),
+              "Reading stopped at line 6: the chart's limit of 0 points per series was reached.");
 }
 
 // A file without a data row that can be read is no engine log: the user is told so, and the window
@@ -495,7 +510,11 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     ASSERT_TRUE(picture.save(png));
     ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.csv"));
     const QString not_regular = QStringLiteral("It is not a regular file.");
-    // Each with why it is no log, the line that is no row or the kind of file.
+    // Each with why it is no log, the line that is no row or the kind of file; nothing of what
+    // becomes of the lines after it, as nothing is charted.
+    const QString no_time = WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3", DataRow("10:00:01", 1)}));
+    const QString no_time_why =
+        QStringLiteral("Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS.");
     const struct {
         QString file;
         QString why;
@@ -503,10 +522,8 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
         {WriteFile("header.csv", LogText({})), ""},
         {WriteFile("empty.csv", ""), ""},
         {WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
-         "Line 6 cannot be read: the row has no time of day. The lines after it are not charted."},
-        {WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3"})),
-         "Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS. The lines after it are not "
-         "charted."},
+         "Line 6 cannot be read: the row has no time of day."},
+        {no_time, no_time_why},
         {WriteFile("cut-off.csv", LogText({}) + "10/05/2024,10:0"),
          "Line 6 is cut off: the file ends inside field 1, the time of day, so the line is not charted."},
         {folder_.filePath("folder.csv"), not_regular},
@@ -533,13 +550,17 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     EXPECT_EQ(shown(), before);
 
     // The user is told why below the message, as the lines that could not be read of a loaded log.
-    for (const QString& file : {png, fifo}) {
-        SCOPED_TRACE(file.toStdString());
-        const std::optional<ShownBox> box = LoadWithTheButton(*window_, file);
+    const struct {
+        QString file;
+        QString why;
+    } told[] = {{png, picture_result.detail}, {fifo, not_regular}, {no_time, no_time_why}};
+    for (const auto& c : told) {
+        SCOPED_TRACE(c.file.toStdString());
+        const std::optional<ShownBox> box = LoadWithTheButton(*window_, c.file);
         ASSERT_TRUE(box);
         EXPECT_EQ(box->caption, "Message");
         EXPECT_EQ(box->text, "The file is not an engine log or holds no data.");
-        EXPECT_EQ(box->informative, file == png ? picture_result.detail : not_regular);
+        EXPECT_EQ(box->informative.toStdString(), c.why.toStdString());
         EXPECT_TRUE(box->plain);
         EXPECT_EQ(shown(), before);
     }
@@ -674,6 +695,64 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     EXPECT_EQ(window_->Label26->text(), value);
 }
 
+// After a load the readout shows the new log under a mouse that rests over the plot, as a mouse move
+// there would once the window has laid the log out; with the mouse elsewhere it shows its start
+// texts, for nothing of the old log is shown any more.
+TEST_F(MainWindow, TheReadoutShowsANewLogWithoutAMouseMove) {
+    struct CursorBack {
+        QPoint at = QCursor::pos();
+        ~CursorBack() {
+            QCursor::setPos(at);
+            QApplication::processEvents();
+        }
+    } cursor_back;
+    Show(*window_);
+    // Ten seconds of rows from `hour`:00:00, Volts rising from `volts`.
+    const auto ten_seconds = [&](const char* name, int hour, int volts) {
+        std::vector<std::string> rows;
+        for (int s = 0; s <= 10; ++s) {
+            std::string row = "10/05/2024," + std::to_string(hour) + ":00:" + (s < 10 ? "0" : "") + std::to_string(s) +
+                              ",7,8," + std::to_string(volts + s);
+            for (std::size_t field = kFirstValueField + 1; field < kRowFields; ++field) row += ",1";
+            rows.push_back(row);
+        }
+        return WriteFile(name, LogText(rows));
+    };
+    // The afternoon's larger values take wider axis labels: its plot starts further right.
+    const QString morning = ten_seconds("morning.csv", 10, 100);
+    const QString afternoon = ten_seconds("afternoon.csv", 14, 2500000);
+    QChart* chart = window_->Chart1->chart();
+    QWidget* viewport = window_->Chart1->viewport();
+    ASSERT_EQ(window_->LoadLogFile(afternoon).status, LoadStatus::Loaded);
+    QApplication::processEvents();
+    // Where the afternoon shows 4.9 seconds into its log, and the morning later.
+    const QPoint at = window_->Chart1->mapFromScene(chart->mapToScene(
+        chart->mapToPosition(QPointF(14 * 3600 + 4.9, 2500000), window_->VoltsSeries())));
+    ASSERT_EQ(window_->LoadLogFile(morning).status, LoadStatus::Loaded);
+    QApplication::processEvents();
+
+    // The mouse comes to rest there.
+    QCursor::setPos(viewport->mapToGlobal(at));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Label27->text() == "Time: 10:00:05"; }, 60000))
+        << window_->Label27->text().toStdString();
+
+    ASSERT_EQ(window_->LoadLogFile(afternoon).status, LoadStatus::Loaded);
+    const QString value = window_->Label26->text(), time = window_->Label27->text();
+    EXPECT_EQ(time.toStdString(), "Time: 14:00:04");
+    QApplication::processEvents();
+    SendMouse(viewport, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window_->Label26->text().toStdString(), value.toStdString());
+    EXPECT_EQ(window_->Label27->text().toStdString(), time.toStdString());
+
+    // Away from the plot the readout keeps its texts, until the next load.
+    QCursor::setPos(window_->Button6->mapToGlobal(window_->Button6->rect().center()));
+    QApplication::processEvents();
+    EXPECT_EQ(window_->Label27->text().toStdString(), time.toStdString());
+    ASSERT_EQ(window_->LoadLogFile(morning).status, LoadStatus::Loaded);
+    EXPECT_EQ(window_->Label26->text().toStdString(), "Value: 0");
+    EXPECT_EQ(window_->Label27->text().toStdString(), "Time: 0");
+}
+
 // Values near the limit of a float are charted like any others, with their labels.
 TEST_F(MainWindow, ValuesNearTheLimitOfAFloatAreCharted) {
     Show(*window_);
@@ -767,6 +846,70 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     EXPECT_FALSE(chart->isZoomed());
     EXPECT_EQ(time_axis->min(), whole_min);
     EXPECT_EQ(time_axis->max(), whole_max);
+}
+
+// A drag that starts on a pixel of a plotted line zooms and scrolls like one that starts beside it.
+// Every series of this log runs down one diagonal, from 100 at 10:00:00 to 0 at 10:00:10.
+TEST_F(MainWindow, ADragThatStartsOnALineZoomsAndScrolls) {
+    Show(*window_);
+    std::vector<std::string> rows;
+    for (int s = 0; s <= 10; ++s) {
+        std::string row = "10/05/2024,10:00:" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ",7,8";
+        for (std::size_t field = kFirstValueField; field < kRowFields; ++field) row += "," + std::to_string(100 - 10 * s);
+        rows.push_back(row);
+    }
+    const QString path = WriteFile("diagonal.csv", LogText(rows));
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    QWidget* viewport = window_->Chart1->viewport();
+    QList<QRgb> line_colours;
+    for (const QLineSeries* series : window_->Series) line_colours << series->pen().color().rgb();
+    // Where the line passes at a second after 10:00:00, in the viewport's pixels.
+    const auto on_line = [&](double second) {
+        const QPointF in_chart =
+            chart->mapToPosition(QPointF(10 * 3600 + second, 100 - 10 * second), window_->VoltsSeries());
+        return window_->Chart1->mapFromScene(chart->mapToScene(in_chart));
+    };
+    const auto zoom_from_2_to_8 = [&] {
+        chart->zoomIn(QRectF(chart->mapFromScene(window_->Chart1->mapToScene(on_line(2))),
+                             chart->mapFromScene(window_->Chart1->mapToScene(on_line(8)))));
+    };
+
+    const struct {
+        const char* drag;
+        bool zoomedBefore;
+        double from, to;  // seconds on the line
+        int right;        // pixels further to the right
+        Qt::MouseButton button;
+        bool zoomedAfter;
+        double min, max;  // seconds shown afterwards, before the scroll
+    } cases[] = {
+        {"zoom in: top left to bottom right", false, 2, 8, 0, Qt::LeftButton, true, 2, 8},
+        {"zoom out: bottom right to top left", true, 6, 4, 0, Qt::LeftButton, false, 0, 10},
+        {"scroll", false, 5, 5, 60, Qt::RightButton, false, 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag);
+        ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
+        QApplication::processEvents();  // the plot takes its place beside the axis labels
+        if (c.zoomedBefore) zoom_from_2_to_8();
+        const QPoint from = on_line(c.from);
+        const QPoint to = on_line(c.to) + QPoint(c.right, 0);
+        ASSERT_TRUE(line_colours.contains(viewport->grab().toImage().pixel(from))) << "not on a line";
+        QTest::mousePress(viewport, c.button, Qt::NoModifier, from);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, c.button, Qt::NoModifier, to);
+
+        EXPECT_EQ(chart->isZoomed(), c.zoomedAfter);
+        if (c.right > 0) {
+            // Dragging right shows earlier times, as many as the drag's pixels stand for.
+            EXPECT_LT(time_axis->min(), 10 * 3600 + c.min - 0.5);
+            EXPECT_NEAR(time_axis->max() - time_axis->min(), c.max - c.min, 1e-6);
+        } else {
+            EXPECT_NEAR(time_axis->min(), 10 * 3600 + c.min, 0.1);
+            EXPECT_NEAR(time_axis->max(), 10 * 3600 + c.max, 0.1);
+        }
+    }
 }
 
 // Time ticks fall on round times and value ticks on round numbers, after a load and after zooming
@@ -928,6 +1071,158 @@ TEST_F(MainWindow, AKmlFileThatCannotBeWrittenWholeIsAFailure) {
 
     EXPECT_EQ(result, WriteResult::NotWritten);
     EXPECT_FALSE(QFile::exists(folder_.filePath("track.kml")));
+}
+
+// ---- What a write may replace ----
+
+namespace fs = std::filesystem;
+
+// The window's three writes, each of the file it is given; the settings always go to "Settings.bin".
+struct WindowWrite {
+    const char* what;
+    const char* name;  // of the file written, in the test folder
+    bool (*write)(TfrmMain& window, const QString& path);
+};
+const WindowWrite kWindowWrites[] = {
+    {"settings", "Settings.bin", [](TfrmMain& window, const QString&) { return window.SaveSettings(); }},
+    {"bitmap", "chart.bmp", [](TfrmMain& window, const QString& path) { return window.SaveChartBitmap(path); }},
+    {"KML", "track.kml",
+     [](TfrmMain& window, const QString& path) { return window.ExportKml(path) == WriteResult::Written; }},
+};
+
+// What stands at a path, without following a link, as a text to compare.
+std::string Entry(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "nothing";
+    std::error_code error;
+    const std::string link = S_ISLNK(info.st_mode) ? " -> " + fs::read_symlink(path, error).string() : "";
+    return std::to_string(info.st_mode) + " inode " + std::to_string(info.st_ino) + " device " +
+           std::to_string(info.st_rdev) + " size " + std::to_string(info.st_size) + link;
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A socket file at `path`, left when its socket is closed.
+bool MakeSocket(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.string().size() >= sizeof address.sun_path) return false;
+    std::strcpy(address.sun_path, path.c_str());
+    const int socket_file = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = bind(socket_file, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socket_file);
+    return bound;
+}
+
+class WindowWrites : public MainWindow {
+protected:
+    // Runs each write with `make` having put something at its file (and behind it, where a link there
+    // leads); afterwards `check` sees both.
+    void ForEachWrite(const std::function<void(const fs::path& at, const fs::path& behind)>& make,
+                      const std::function<void(bool written, const fs::path& at, const fs::path& behind)>& check) {
+        for (const WindowWrite& write : kWindowWrites) {
+            SCOPED_TRACE(write.what);
+            const fs::path at = QFile::encodeName(folder_.filePath(write.name)).toStdString();
+            const fs::path behind = at.parent_path() / ("behind-" + at.filename().string());
+            make(at, behind);
+            check(write.write(*window_, folder_.filePath(write.name)), at, behind);
+            fs::remove_all(at);
+            fs::remove_all(behind);
+        }
+    }
+};
+
+// A write replaces a regular file only, or creates a name that does not exist yet; through links
+// the file they lead to gets the new contents and the links stay. Anything else in the place of the
+// file, behind links or not, is left as it is, and the write is a failure.
+TEST_F(WindowWrites, ReplaceOnlyARegularFile) {
+    const auto old_file = [](const fs::path& at) { std::ofstream(at, std::ios::binary) << "old"; };
+    const auto link = [](const fs::path& at, const fs::path& behind) { fs::create_symlink(behind.filename(), at); };
+    const struct {
+        const char* target;
+        std::function<void(const fs::path& at, const fs::path& behind)> make;
+        bool replaced;
+    } cases[] = {
+        {"nothing", [](const fs::path&, const fs::path&) {}, true},
+        {"a regular file", [&](const fs::path& at, const fs::path&) { old_file(at); }, true},
+        {"a link to a regular file", [&](const fs::path& at, const fs::path& behind) { old_file(behind); link(at, behind); },
+         true},
+        {"a link to nothing yet", link, true},
+        {"a FIFO", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, false},
+        {"a link to a FIFO",
+         [&](const fs::path& at, const fs::path& behind) {
+             ASSERT_EQ(mkfifo(behind.c_str(), 0600), 0);
+             link(at, behind);
+         },
+         false},
+        {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, false},
+        {"a link to a folder",
+         [&](const fs::path& at, const fs::path& behind) {
+             fs::create_directory(behind);
+             link(at, behind);
+         },
+         false},
+        {"a link to a socket",
+         [&](const fs::path& at, const fs::path& behind) {
+             ASSERT_TRUE(MakeSocket(behind));
+             link(at, behind);
+         },
+         false},
+        {"a link to itself", [](const fs::path& at, const fs::path&) { fs::create_symlink(at.filename(), at); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::string at_before, behind_before;
+        ForEachWrite(
+            [&](const fs::path& at, const fs::path& behind) {
+                c.make(at, behind);
+                at_before = Entry(at);
+                behind_before = Entry(behind);
+            },
+            [&](bool written, const fs::path& at, const fs::path& behind) {
+                EXPECT_EQ(written, c.replaced);
+                if (!c.replaced) {
+                    EXPECT_EQ(Entry(at), at_before);
+                    EXPECT_EQ(Entry(behind), behind_before);
+                    return;
+                }
+                const bool linked = fs::is_symlink(fs::symlink_status(at));
+                EXPECT_EQ(linked, at_before.find(" -> ") != std::string::npos);
+                const fs::path file = linked ? behind : at;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+                const std::string text = FileText(file);
+                EXPECT_FALSE(text.empty());
+                EXPECT_NE(text, "old");
+            });
+    }
+}
+
+// A device behind a link is no file to replace either, as root too: run as root, the old writes
+// renamed their file over the device. The device here is made in the test folder, like /dev/null.
+TEST_F(WindowWrites, LeaveADeviceBehindALink) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may make a device node";
+    struct stat null_device {};
+    ASSERT_EQ(stat("/dev/null", &null_device), 0);
+    std::string at_before, behind_before;
+    ForEachWrite(
+        [&](const fs::path& at, const fs::path& behind) {
+            ASSERT_EQ(mknod(behind.c_str(), S_IFCHR | 0666, null_device.st_rdev), 0) << std::strerror(errno);
+            fs::create_symlink(behind.filename(), at);
+            at_before = Entry(at);
+            behind_before = Entry(behind);
+        },
+        [&](bool written, const fs::path& at, const fs::path& behind) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(Entry(at), at_before);
+            EXPECT_EQ(Entry(behind), behind_before);
+            struct stat device {};
+            ASSERT_EQ(lstat(behind.c_str(), &device), 0);
+            EXPECT_TRUE(S_ISCHR(device.st_mode));
+            EXPECT_EQ(device.st_rdev, null_device.st_rdev);
+        });
 }
 
 }  // namespace
