@@ -305,26 +305,34 @@ ScannedRow RowScanner::Scan(std::string_view line, bool ended) const {
     return row;
 }
 
+bool EngineLogParser::AddBlankLines(std::size_t count) {
+    if (stopped_) return false;
+    lineNumber_ += count;
+    linesToSkip_ -= std::min(linesToSkip_, count);
+    return true;
+}
+
 bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
+    if (row.kind == ScannedRow::Kind::Blank) return AddBlankLines(1);
     if (stopped_) return false;
     ++lineNumber_;
     if (linesToSkip_ > 0) {
         --linesToSkip_;
         return true;
     }
-    switch (row.kind) {
-        case ScannedRow::Kind::Blank: return true;
-        case ScannedRow::Kind::RepeatedHeader: linesToSkip_ = kRepeatedHeaderFollowers; return true;
-        case ScannedRow::Kind::NoTime:
-            if (row.cutOff) {
-                log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
-                return true;
-            }
-            if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
-            if (row.time.empty()) return Stop(log_.stoppedAt, "the row has no time of day");
-            return Stop(log_.stoppedAt, "the time \"" + Bounded(row.time, kHeaderFieldLimit) +
-                                            "\" is not a time of day written H:MM:SS");
-        case ScannedRow::Kind::Row: break;
+    if (row.kind == ScannedRow::Kind::RepeatedHeader) {
+        linesToSkip_ = kRepeatedHeaderFollowers;
+        return true;
+    }
+    if (row.kind == ScannedRow::Kind::NoTime) {
+        if (row.cutOff) {
+            log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
+            return true;
+        }
+        if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
+        if (row.time.empty()) return Stop(log_.stoppedAt, "the row has no time of day");
+        return Stop(log_.stoppedAt, "the time \"" + Bounded(row.time, kHeaderFieldLimit) +
+                                        "\" is not a time of day written H:MM:SS");
     }
 
     const std::uint32_t s = row.second;
@@ -400,6 +408,18 @@ void EngineLogParser::AddGapFill(std::uint32_t from, std::uint32_t to) {
     for (auto& points : log_.series) {
         for (std::uint32_t t = from; t <= to; ++t) points.push_back({t, 0.0f});
     }
+}
+
+// The piece's first lines may be swallowed by a repeated header in the piece before.
+ReadingEnd::ReadingEnd() : linesMaybeSwallowed_(kRepeatedHeaderFollowers) {}
+
+bool ReadingEnd::At(const ScannedRow& row) {
+    const bool maybeSwallowed = linesMaybeSwallowed_ > 0;
+    if (maybeSwallowed) --linesMaybeSwallowed_;
+    // A repeated header swallows the lines after it, unless it is swallowed itself.
+    if (row.kind == ScannedRow::Kind::RepeatedHeader) linesMaybeSwallowed_ = kRepeatedHeaderFollowers;
+    // A line cut off without a time is the log's last: nothing follows it either.
+    return row.kind == ScannedRow::Kind::NoTime && !maybeSwallowed;
 }
 
 LoadedLog EngineLogParser::Finish() && {

@@ -141,6 +141,8 @@ public:
     bool InData() const { return lineNumber_ >= kHeaderLines; }
     // Takes the next line of the file as a RowScanner of the same units scanned it.
     bool AddScannedRow(const ScannedRow& row);
+    // Takes the next `count` lines of the file, all blank.
+    bool AddBlankLines(std::size_t count);
     // Makes room for about this many rows once the header is read, so that the series do not
     // grow step by step.
     void ExpectRows(std::size_t rows);
@@ -171,6 +173,19 @@ private:
     std::int32_t maintenance_ = 0;
     std::array<float, kValueFields> values_{};
     float trackAltitude_ = 0;
+};
+
+// Follows the lines of a piece of a log scanned apart from the lines before it, and tells the line
+// at which the reading surely ends whatever came before the piece: one with no time of day that no
+// repeated header can swallow (one in the piece, or one just before it). No line after it is read.
+class ReadingEnd {
+public:
+    ReadingEnd();
+    // Takes the piece's next line, blank lines included; true when the reading ends with it.
+    bool At(const ScannedRow& row);
+
+private:
+    std::size_t linesMaybeSwallowed_;  // by a repeated header before them
 };
 
 struct ParseOptions {
