@@ -744,7 +744,8 @@ TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
 
 // Logs of many lines that chart nothing, spread over several pieces: blank lines between rows,
 // before a damaged row and before a row without a time, lines without a time of day after the first
-// row, and a repeated header at a piece's end whose lines (blank ones, and ones that would end the
+// row, repeated headers after it (each swallowing the next four, or four lines without a time of
+// day), and a repeated header at a piece's end whose lines (blank ones, and ones that would end the
 // reading) reach into the next piece. On one thread or several, from memory or from a file, they
 // give the rows and reports that their lines tell, with every line counted.
 TEST(EngineLogThreads, LinesThatChartNothingKeepTheRowsAndReports) {
@@ -769,6 +770,10 @@ TEST(EngineLogThreads, LinesThatChartNothingKeepTheRowsAndReports) {
     ASSERT_EQ(filled.size(), kPieceBytes);
 
     const std::size_t blanks = 3u << 19;  // one and a half pieces
+    // "Model" lines of six bytes: every fifth, from the first, opens a repeated header, and the last
+    // is the first of the four lines of the last header.
+    const std::size_t models = 5 * (1u << 16) + 2;
+    const std::size_t groups = 1u << 17;  // of five lines, fourteen bytes
     const struct {
         const char* name;
         std::string text;
@@ -785,6 +790,12 @@ TEST(EngineLogThreads, LinesThatChartNothingKeepTheRowsAndReports) {
          2, 7 + blanks, 7 + blanks + 1 + blanks, "the time \"25:00:00\" is not a time of day written H:MM:SS"},
         {"lines without a time of day after the first row", header + repeated("x\n", blanks), 1, 0, 7,
          "the row has no time of day"},
+        {"repeated headers after the first row, the last one's lines ending in a row",
+         header + repeated("Model\n", models) + "x\nx\nx\n" + DataRow("10:00:01", 2) + "\nx\n", 2, 0,
+         6 + models + 3 + 2, "the row has no time of day"},
+        {"repeated headers that each swallow four lines without a time of day",
+         header + repeated("Model\nx\nx\nx\nx\n", groups) + DataRow("10:00:01", 2) + "\nx\n", 2, 0,
+         6 + 5 * groups + 2, "the row has no time of day"},
         {"a repeated header at a piece's end", filled + "\nSerial,2\n\nunits\n" + DataRow("10:00:01", 3) + "\n",
          rowsBeforeHeader + 1, 0, 0, ""},
     };
