@@ -21,9 +21,10 @@ std::string Repeated(std::string_view line, std::size_t times) {
     return text;
 }
 
-// Lines that chart nothing cost the pieces in flight nothing each: blank lines are counted, and a
-// piece is not scanned past a line that ends the reading. Scanned on several threads, such a log
-// takes less than a byte a line more than read on one thread, which holds no piece's rows.
+// Lines that chart nothing cost the pieces in flight nothing each: blank lines, repeated headers and
+// the lines they surely swallow are counted, and a piece is not scanned past a line that ends the
+// reading. Scanned on several threads, such a log takes less than a byte a line more than read on
+// one thread, which holds no piece's rows.
 TEST(LogLoadMemory, LinesThatChartNothingHoldNoMemoryEach) {
     const struct {
         const char* name;
@@ -35,6 +36,10 @@ TEST(LogLoadMemory, LinesThatChartNothingHoldNoMemoryEach) {
          LogText({DataRow("10:00:00", 1)}) + Repeated("\r\n", 3u << 19) + DataRow("10:00:01", 2) + "\r\n"},
         {"a first row followed by lines without a time of day",
          LogText({DataRow("10:00:00", 1)}) + Repeated("x\n", 3u << 19)},
+        {"a first row followed by repeated headers",
+         LogText({DataRow("10:00:00", 1)}) + Repeated("Model\n", 1u << 19)},
+        {"repeated headers that each swallow four lines without a time of day",
+         LogText({DataRow("10:00:00", 1)}) + Repeated("Model\nx\nx\nx\nx\n", 1u << 18)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -102,7 +102,8 @@ private:
 // Room for the line records of a chunk of `chunkBytes` that holds `held` of them in its first
 // `bytesBefore` bytes. Grown step by step, a vector would take each step's memory fresh from the
 // system, which is slow to get; so once a few records tell the rate, room for the whole chunk at
-// that rate is taken at once. Not before: a chunk may hold a row and a mebibyte of blank lines.
+// that rate is taken at once. Not before: a chunk may hold a row and a mebibyte of lines that are
+// only counted.
 std::size_t RoomForLines(std::size_t held, std::size_t bytesBefore, std::size_t chunkBytes) {
     constexpr std::size_t kRecordsToGuessFrom = 16;
     const std::size_t doubled = std::max<std::size_t>(2 * held, 1);
@@ -132,7 +133,7 @@ public:
     void Give(Chunk chunk) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            pending_.push_back({std::move(chunk), {}, 0, false});
+            pending_.push_back({std::move(chunk), {}, {}, false});
         }
         changed_.notify_all();
     }
@@ -141,17 +142,17 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         return pending_.size();
     }
-    // A line of a chunk that is not blank, as scanned; the blank lines before it are only counted,
+    // A line of a chunk whose scanned row the parser needs; the lines before it are only counted,
     // so that lines which chart nothing take no memory each.
     struct ScannedLine {
-        std::size_t blankLinesBefore;
+        CountedLines linesBefore;
         ScannedRow row;
     };
     struct Scanned {
         Chunk chunk;  // the rows' texts point into it
         // Up to the line at which the reading surely ends, if the chunk has one.
         std::vector<ScannedLine> lines;
-        std::size_t blankLinesAfter;
+        CountedLines linesAfter;
         bool done;
     };
 
@@ -199,27 +200,26 @@ private:
                 job = &pending_[next_++];  // stays in place until it is dropped, after it is scanned
                 lines = TakeLast(spareLines_);
             }
-            std::size_t blankLines = 0;
-            ReadingEnd readingEnd;
+            CountedLines counted;
+            PieceLines piece;
             const std::string_view text = job->chunk.Lines();
             ForEachLine(text, [&](std::string_view line, bool ended) {
                 const ScannedRow row = scanner_.Scan(line, ended);
-                const bool last = readingEnd.At(row);
-                if (row.kind == ScannedRow::Kind::Blank) {
-                    ++blankLines;
-                } else {
+                if (piece.NeedsRow(row)) {
                     if (lines.size() == lines.capacity()) {
                         const auto before = static_cast<std::size_t>(line.data() - text.data());
                         lines.reserve(RoomForLines(lines.size(), before, text.size()));
                     }
-                    lines.push_back({std::exchange(blankLines, 0), row});
+                    lines.push_back({std::exchange(counted, {}), row});
+                } else {
+                    counted.Add(row.kind == ScannedRow::Kind::RepeatedHeader);
                 }
-                return !last;
+                return !piece.ReadingEnded();
             });
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
                 job->lines = std::move(lines);
-                job->blankLinesAfter = blankLines;
+                job->linesAfter = counted;
                 job->done = true;
             }
             changed_.notify_all();
@@ -291,10 +291,10 @@ LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& unit
         if (workers.Waiting() == 0) break;
         const ChunkScanner::Scanned& scanned = workers.Oldest();
         const auto take = [&parser](const ChunkScanner::ScannedLine& line) {
-            return parser.AddBlankLines(line.blankLinesBefore) && parser.AddScannedRow(line.row);
+            return parser.AddCountedLines(line.linesBefore) && parser.AddScannedRow(line.row);
         };
         const bool all = std::all_of(scanned.lines.begin(), scanned.lines.end(), take) &&
-                         parser.AddBlankLines(scanned.blankLinesAfter);
+                         parser.AddCountedLines(scanned.linesAfter);
         const std::size_t bytes = scanned.chunk.Lines().size();
         workers.DropOldest();
         if (!all || !goOn(bytes)) break;
