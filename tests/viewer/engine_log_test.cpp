@@ -553,6 +553,21 @@ TEST(EngineLogLimits, ReadingStopsBeforeGapsWouldFloodTheChart) {
     for (const auto& points : log.series) EXPECT_LE(points.size(), kMaxPointsPerSeries);
 }
 
+// The rows of `log` are those of `expected`: counts, last date, track and every point.
+void ExpectSameRows(const LoadedLog& log, const LoadedLog& expected) {
+    EXPECT_EQ(log.dataRows, expected.dataRows);
+    EXPECT_EQ(log.hobbsStop, expected.hobbsStop);
+    EXPECT_EQ(log.lastRowDate, expected.lastRowDate);
+    EXPECT_EQ(log.track.TrackAltitude, expected.track.TrackAltitude);
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        ASSERT_EQ(log.series[i].size(), expected.series[i].size());
+        for (std::size_t k = 0; k < expected.series[i].size(); ++k) {
+            ASSERT_EQ(log.series[i][k].second, expected.series[i][k].second);
+            ASSERT_EQ(log.series[i][k].value, expected.series[i][k].value);
+        }
+    }
+}
+
 // A log of several megabytes with every kind of line: scanned on several threads it gives exactly
 // what one thread gives, and the progress can stop it.
 TEST(EngineLogThreads, GiveWhatOneThreadGives) {
@@ -583,20 +598,10 @@ TEST(EngineLogThreads, GiveWhatOneThreadGives) {
         ParseOptions options;
         options.threads = threads;
         const LoadedLog many = ParseEngineLog(text, units, options);
-        EXPECT_EQ(many.dataRows, one.dataRows);
         EXPECT_EQ(many.stoppedAt->line, one.stoppedAt->line);
         EXPECT_EQ(many.firstDamagedLine->line, one.firstDamagedLine->line);
         EXPECT_EQ(many.damagedLines, one.damagedLines);
-        EXPECT_EQ(many.hobbsStop, one.hobbsStop);
-        EXPECT_EQ(many.lastRowDate, one.lastRowDate);
-        EXPECT_EQ(many.track.TrackAltitude, one.track.TrackAltitude);
-        for (std::size_t i = 0; i < kSeriesCount; ++i) {
-            ASSERT_EQ(many.series[i].size(), one.series[i].size());
-            for (std::size_t k = 0; k < one.series[i].size(); ++k) {
-                ASSERT_EQ(many.series[i][k].second, one.series[i][k].second);
-                ASSERT_EQ(many.series[i][k].value, one.series[i][k].value);
-            }
-        }
+        ExpectSameRows(many, one);
 
         // Read from a file, whose last piece is a short line without a line end.
         const QTemporaryDir folder;
@@ -733,6 +738,94 @@ TEST(EngineLogThreads, OnlyTheLogsLastLineIsCutOff) {
             ASSERT_EQ(gforce.size(), static_cast<std::size_t>(rows));
             for (int k = 0; k + 1 < rows; ++k) ASSERT_EQ(gforce[static_cast<std::size_t>(k)].value, FieldValue(46, k % 90));
             EXPECT_EQ(gforce.back().value, FieldValue(46, (rows - 2) % 90));
+        }
+    }
+}
+
+// Logs of many lines that chart nothing, spread over several pieces: blank lines between rows,
+// before a damaged row and before a row without a time, lines without a time of day after the first
+// row, repeated headers after it (each swallowing the next four, or four lines without a time of
+// day), and a repeated header at a piece's end whose lines (blank ones, and ones that would end the
+// reading) reach into the next piece. On one thread or several, from memory or from a file, they
+// give the rows and reports that their lines tell, with every line counted.
+TEST(EngineLogThreads, LinesThatChartNothingKeepTheRowsAndReports) {
+    constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+    const auto repeated = [](std::string_view line, std::size_t times) {
+        std::string lines;
+        for (std::size_t i = 0; i < times; ++i) lines += line;
+        return lines;
+    };
+    const std::string header = LogText({DataRow("10:00:00", 1)});  // the row is line 6
+
+    // Rows up to a "Model" line that ends a mebibyte into the file: a piece of a file ends with it,
+    // one of a log held in memory with the blank line after it.
+    const std::string model = "Model,EMS\n";
+    const std::string padded = "1/1,10:00:00,1";  // blanks follow its number
+    std::string filled = header;
+    std::size_t rowsBeforeHeader = 1;
+    const std::string row = DataRow("10:00:00", 2) + "\n";
+    for (; filled.size() + row.size() + padded.size() + model.size() < kPieceBytes; ++rowsBeforeHeader) filled += row;
+    filled += padded + std::string(kPieceBytes - filled.size() - padded.size() - model.size() - 1, ' ') + "\n" + model;
+    ++rowsBeforeHeader;
+    ASSERT_EQ(filled.size(), kPieceBytes);
+
+    const std::size_t blanks = 3u << 19;  // one and a half pieces
+    // "Model" lines of six bytes: every fifth, from the first, opens a repeated header, and the last
+    // is the first of the four lines of the last header.
+    const std::size_t models = 5 * (1u << 16) + 2;
+    const std::size_t groups = 1u << 17;  // of five lines, fourteen bytes
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t rows;
+        std::size_t damagedLine;  // 0 for none
+        std::size_t stopLine;     // 0 for none
+        std::string stopReason;
+    } cases[] = {
+        {"blank lines between two rows", header + std::string(2 * blanks, '\n') + DataRow("10:00:01", 2) + "\r\n", 2,
+         0, 0, ""},
+        {"blank lines before a damaged row and before a row without a time",
+         header + std::string(blanks, '\n') + DataRow("10:00:01", 2, 6) + ",abc\r\n" + repeated("\r\n", blanks) +
+             "10/05/2024,25:00:00\r\n" + DataRow("10:00:02", 3) + "\r\n",
+         2, 7 + blanks, 7 + blanks + 1 + blanks, "the time \"25:00:00\" is not a time of day written H:MM:SS"},
+        {"lines without a time of day after the first row", header + repeated("x\n", blanks), 1, 0, 7,
+         "the row has no time of day"},
+        {"repeated headers after the first row, the last one's lines ending in a row",
+         header + repeated("Model\n", models) + "x\nx\nx\n" + DataRow("10:00:01", 2) + "\nx\n", 2, 0,
+         6 + models + 3 + 2, "the row has no time of day"},
+        {"repeated headers that each swallow four lines without a time of day",
+         header + repeated("Model\nx\nx\nx\nx\n", groups) + DataRow("10:00:01", 2) + "\nx\n", 2, 0,
+         6 + 5 * groups + 2, "the row has no time of day"},
+        {"a repeated header at a piece's end", filled + "\nSerial,2\n\nunits\n" + DataRow("10:00:01", 3) + "\n",
+         rowsBeforeHeader + 1, 0, 0, ""},
+    };
+    const auto report = [](const std::optional<LineProblem>& problem) {
+        return problem ? std::to_string(problem->line) + ": " + problem->reason : "";
+    };
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QFile::encodeName(folder.filePath("log.csv")).toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        const LoadedLog one = ParseEngineLog(c.text, {});
+        for (unsigned threads : {1u, 8u}) {
+            for (bool fromFile : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << threads << " threads" << (fromFile ? ", from a file" : ""));
+                ParseOptions options;
+                options.threads = threads;
+                const LoadedLog log =
+                    fromFile ? LoadEngineLogFile(file, {}, options).log : ParseEngineLog(c.text, {}, options);
+                EXPECT_EQ(log.dataRows, c.rows);
+                EXPECT_EQ(log.firstDamagedLine ? log.firstDamagedLine->line : 0, c.damagedLine);
+                EXPECT_EQ(log.stoppedAt ? log.stoppedAt->line : 0, c.stopLine);
+                EXPECT_EQ(log.stoppedAt ? log.stoppedAt->reason : "", c.stopReason);
+                EXPECT_EQ(report(log.firstDamagedLine), report(one.firstDamagedLine));
+                EXPECT_EQ(log.damagedLines, one.damagedLines);
+                EXPECT_FALSE(log.cutOffLine);
+                EXPECT_FALSE(log.pointLimitReached);
+                ExpectSameRows(log, one);
+            }
         }
     }
 }

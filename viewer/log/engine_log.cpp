@@ -11,7 +11,6 @@ namespace vistrel {
 namespace {
 
 constexpr std::size_t kTitleSlots = 30;
-constexpr std::size_t kRepeatedHeaderFollowers = 4;  // lines after a "Model" row that belong to it
 constexpr std::string_view kPlainModelPrefix = "Vexlor-EMS";
 constexpr std::string_view kRepeatedHeaderMark = "Model";
 
@@ -155,6 +154,13 @@ std::string CutOffReason(const ScannedRow& row) {
         case 1: return field + ", the time of day, so the line is not charted";
         default: return field + ", which keeps the value of the row before";
     }
+}
+
+// The lines of a repeated header left to skip after a line that is not read as a row, by those left
+// before it: the line is swallowed while any are left, else a repeated header opens anew.
+std::uint8_t LinesToSkipAfter(std::uint8_t left, bool repeatedHeader) {
+    if (left > 0) return static_cast<std::uint8_t>(left - 1);
+    return repeatedHeader ? kRepeatedHeaderFollowers : 0;
 }
 
 }  // namespace
@@ -305,6 +311,18 @@ ScannedRow RowScanner::Scan(std::string_view line, bool ended) const {
     return row;
 }
 
+void CountedLines::Add(bool repeatedHeader) {
+    ++count;
+    for (std::uint8_t& left : linesToSkipAfter) left = LinesToSkipAfter(left, repeatedHeader);
+}
+
+bool EngineLogParser::AddCountedLines(const CountedLines& lines) {
+    if (stopped_) return false;
+    lineNumber_ += lines.count;
+    linesToSkip_ = lines.linesToSkipAfter[linesToSkip_];
+    return true;
+}
+
 bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
     if (stopped_) return false;
     ++lineNumber_;
@@ -312,19 +330,20 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
         --linesToSkip_;
         return true;
     }
-    switch (row.kind) {
-        case ScannedRow::Kind::Blank: return true;
-        case ScannedRow::Kind::RepeatedHeader: linesToSkip_ = kRepeatedHeaderFollowers; return true;
-        case ScannedRow::Kind::NoTime:
-            if (row.cutOff) {
-                log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
-                return true;
-            }
-            if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
-            if (row.time.empty()) return Stop(log_.stoppedAt, "the row has no time of day");
-            return Stop(log_.stoppedAt, "the time \"" + Bounded(row.time, kHeaderFieldLimit) +
-                                            "\" is not a time of day written H:MM:SS");
-        case ScannedRow::Kind::Row: break;
+    if (row.kind == ScannedRow::Kind::Blank) return true;
+    if (row.kind == ScannedRow::Kind::RepeatedHeader) {
+        linesToSkip_ = kRepeatedHeaderFollowers;
+        return true;
+    }
+    if (row.kind == ScannedRow::Kind::NoTime) {
+        if (row.cutOff) {
+            log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
+            return true;
+        }
+        if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
+        if (row.time.empty()) return Stop(log_.stoppedAt, "the row has no time of day");
+        return Stop(log_.stoppedAt, "the time \"" + Bounded(row.time, kHeaderFieldLimit) +
+                                        "\" is not a time of day written H:MM:SS");
     }
 
     const std::uint32_t s = row.second;
@@ -400,6 +419,26 @@ void EngineLogParser::AddGapFill(std::uint32_t from, std::uint32_t to) {
     for (auto& points : log_.series) {
         for (std::uint32_t t = from; t <= to; ++t) points.push_back({t, 0.0f});
     }
+}
+
+bool PieceLines::NeedsRow(const ScannedRow& row) {
+    const bool read = row.kind == ScannedRow::Kind::Row || row.kind == ScannedRow::Kind::NoTime;
+    bool needed = false;
+    for (std::uint8_t& left : linesToSkip_) {
+        if (left == kEnded) continue;
+        if (left == 0 && read) {
+            needed = true;
+            // A line without a time of day ends the reading; one cut off is the log's last anyway.
+            if (row.kind == ScannedRow::Kind::NoTime) left = kEnded;
+            continue;
+        }
+        left = LinesToSkipAfter(left, row.kind == ScannedRow::Kind::RepeatedHeader);
+    }
+    return needed;
+}
+
+bool PieceLines::ReadingEnded() const {
+    return std::all_of(linesToSkip_.begin(), linesToSkip_.end(), [](std::uint8_t left) { return left == kEnded; });
 }
 
 LoadedLog EngineLogParser::Finish() && {

@@ -92,6 +92,17 @@ struct LoadedLog {
     std::optional<LineProblem> cutOffLine;
 };
 
+// Lines after a repeated header ("Model" in the date field) that belong to it and are not read.
+inline constexpr std::size_t kRepeatedHeaderFollowers = 4;
+// A number for each count of a repeated header's lines left to skip, from none to all.
+using ByLinesToSkip = std::array<std::uint8_t, kRepeatedHeaderFollowers + 1>;
+// Each count of lines left to skip, in order.
+inline constexpr ByLinesToSkip kEachLinesToSkip = [] {
+    ByLinesToSkip each{};
+    for (std::size_t i = 0; i < each.size(); ++i) each[i] = static_cast<std::uint8_t>(i);
+    return each;
+}();
+
 // What a data line holds, read on its own, before the rows around it are known: the work of a
 // line that can be done on any thread.
 struct ScannedRow {
@@ -127,6 +138,17 @@ private:
     std::array<std::size_t, kValueFields> seriesOfField_{};
 };
 
+// Lines that the parser only needs to count: blank lines, repeated headers and lines that a repeated
+// header surely swallows. However many, they take this room.
+struct CountedLines {
+    std::size_t count = 0;
+    // The lines of a repeated header left to skip after these lines, by those left before them.
+    ByLinesToSkip linesToSkipAfter = kEachLinesToSkip;
+
+    // Counts the next line: a repeated header or a line read like a blank one.
+    void Add(bool repeatedHeader);
+};
+
 // Reads a log line by line. Each line is taken whole, however long; the field limits above are
 // applied afterwards.
 class EngineLogParser {
@@ -141,6 +163,8 @@ public:
     bool InData() const { return lineNumber_ >= kHeaderLines; }
     // Takes the next line of the file as a RowScanner of the same units scanned it.
     bool AddScannedRow(const ScannedRow& row);
+    // Takes the next lines of the file, which need only be counted.
+    bool AddCountedLines(const CountedLines& lines);
     // Makes room for about this many rows once the header is read, so that the series do not
     // grow step by step.
     void ExpectRows(std::size_t rows);
@@ -171,6 +195,25 @@ private:
     std::int32_t maintenance_ = 0;
     std::array<float, kValueFields> values_{};
     float trackAltitude_ = 0;
+};
+
+// Follows the lines of a piece of a log scanned apart from the lines before it, once for each count
+// of a repeated header's lines that may be left to skip at the piece's start. Tells the lines whose
+// scanned row the parser needs (a row or a line without a time of day that may be read rather than
+// swallowed) from those it only counts, and the line at which the reading surely ends.
+class PieceLines {
+public:
+    // Takes the piece's next line, blank lines included; true when the parser needs its row.
+    bool NeedsRow(const ScannedRow& row);
+    // Whether the reading surely ended at a line taken, whatever came before the piece: no line
+    // after it is read.
+    bool ReadingEnded() const;
+
+private:
+    static constexpr std::uint8_t kEnded = 0xFF;
+    // The lines left to skip now, by those left at the piece's start; kEnded once a line without a
+    // time of day was read, which ends the reading.
+    ByLinesToSkip linesToSkip_ = kEachLinesToSkip;
 };
 
 struct ParseOptions {

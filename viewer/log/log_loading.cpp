@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "viewer/log/engine_log.h"
 
@@ -98,6 +99,19 @@ private:
     std::string rest_;  // the start of a line the last read cut
 };
 
+// Room for the line records of a chunk of `chunkBytes` that holds `held` of them in its first
+// `bytesBefore` bytes. Grown step by step, a vector would take each step's memory fresh from the
+// system, which is slow to get; so once a few records tell the rate, room for the whole chunk at
+// that rate is taken at once. Not before: a chunk may hold a row and a mebibyte of lines that are
+// only counted.
+std::size_t RoomForLines(std::size_t held, std::size_t bytesBefore, std::size_t chunkBytes) {
+    constexpr std::size_t kRecordsToGuessFrom = 16;
+    const std::size_t doubled = std::max<std::size_t>(2 * held, 1);
+    if (held < kRecordsToGuessFrom) return doubled;
+    const std::size_t guess = held * chunkBytes / std::max<std::size_t>(bytesBefore, 1);
+    return std::max(doubled, guess + guess / 8);
+}
+
 // Worker threads that scan the rows of the chunks they are given, in that order; the rows are taken
 // back in the same order.
 class ChunkScanner {
@@ -119,7 +133,7 @@ public:
     void Give(Chunk chunk) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            pending_.push_back({std::move(chunk), {}, false});
+            pending_.push_back({std::move(chunk), {}, {}, false});
         }
         changed_.notify_all();
     }
@@ -128,9 +142,17 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         return pending_.size();
     }
+    // A line of a chunk whose scanned row the parser needs; the lines before it are only counted,
+    // so that lines which chart nothing take no memory each.
+    struct ScannedLine {
+        CountedLines linesBefore;
+        ScannedRow row;
+    };
     struct Scanned {
         Chunk chunk;  // the rows' texts point into it
-        std::vector<ScannedRow> rows;
+        // Up to the line at which the reading surely ends, if the chunk has one.
+        std::vector<ScannedLine> lines;
+        CountedLines linesAfter;
         bool done;
     };
 
@@ -141,13 +163,13 @@ public:
         changed_.wait(lock, [this] { return pending_.front().done; });
         return pending_.front();
     }
-    // Drops the oldest chunk; its text buffer and rows are kept for the next chunks.
+    // Drops the oldest chunk; its text buffer and line records are kept for the next chunks.
     void DropOldest() {
         const std::lock_guard<std::mutex> lock(mutex_);
         Scanned& oldest = pending_.front();
         spareTexts_.push_back(std::move(oldest.chunk.owned));
-        oldest.rows.clear();
-        spareRows_.push_back(std::move(oldest.rows));
+        oldest.lines.clear();
+        spareLines_.push_back(std::move(oldest.lines));
         pending_.pop_front();
         --next_;
     }
@@ -170,23 +192,34 @@ private:
     void Work() {
         for (;;) {
             Scanned* job = nullptr;
-            std::vector<ScannedRow> rows;
+            std::vector<ScannedLine> lines;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 changed_.wait(lock, [this] { return stopping_ || next_ < pending_.size(); });
                 if (stopping_) return;
                 job = &pending_[next_++];  // stays in place until it is dropped, after it is scanned
-                rows = TakeLast(spareRows_);
+                lines = TakeLast(spareLines_);
             }
-            const std::string_view lines = job->chunk.Lines();
-            rows.reserve(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
-            ForEachLine(lines, [&](std::string_view line, bool ended) {
-                rows.push_back(scanner_.Scan(line, ended));
-                return true;
+            CountedLines counted;
+            PieceLines piece;
+            const std::string_view text = job->chunk.Lines();
+            ForEachLine(text, [&](std::string_view line, bool ended) {
+                const ScannedRow row = scanner_.Scan(line, ended);
+                if (piece.NeedsRow(row)) {
+                    if (lines.size() == lines.capacity()) {
+                        const auto before = static_cast<std::size_t>(line.data() - text.data());
+                        lines.reserve(RoomForLines(lines.size(), before, text.size()));
+                    }
+                    lines.push_back({std::exchange(counted, {}), row});
+                } else {
+                    counted.Add(row.kind == ScannedRow::Kind::RepeatedHeader);
+                }
+                return !piece.ReadingEnded();
             });
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
-                job->rows = std::move(rows);
+                job->lines = std::move(lines);
+                job->linesAfter = counted;
                 job->done = true;
             }
             changed_.notify_all();
@@ -197,7 +230,7 @@ private:
     std::deque<Scanned> pending_;
     std::size_t next_ = 0;  // the first pending chunk no worker has started
     std::vector<std::string> spareTexts_;             // of dropped chunks, for the next ones
-    std::vector<std::vector<ScannedRow>> spareRows_;
+    std::vector<std::vector<ScannedLine>> spareLines_;
     bool stopping_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -257,8 +290,11 @@ LoadedLog ParseChunks(Source& source, std::size_t total, const UnitChoices& unit
         }
         if (workers.Waiting() == 0) break;
         const ChunkScanner::Scanned& scanned = workers.Oldest();
-        const bool all = std::all_of(scanned.rows.begin(), scanned.rows.end(),
-                                     [&parser](const ScannedRow& row) { return parser.AddScannedRow(row); });
+        const auto take = [&parser](const ChunkScanner::ScannedLine& line) {
+            return parser.AddCountedLines(line.linesBefore) && parser.AddScannedRow(line.row);
+        };
+        const bool all = std::all_of(scanned.lines.begin(), scanned.lines.end(), take) &&
+                         parser.AddCountedLines(scanned.linesAfter);
         const std::size_t bytes = scanned.chunk.Lines().size();
         workers.DropOldest();
         if (!all || !goOn(bytes)) break;
