@@ -326,13 +326,9 @@ bool EngineLogParser::AddCountedLines(const CountedLines& lines) {
 bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
     if (stopped_) return false;
     ++lineNumber_;
-    if (linesToSkip_ > 0) {
-        --linesToSkip_;
-        return true;
-    }
-    if (row.kind == ScannedRow::Kind::Blank) return true;
-    if (row.kind == ScannedRow::Kind::RepeatedHeader) {
-        linesToSkip_ = kRepeatedHeaderFollowers;
+    const bool repeatedHeader = row.kind == ScannedRow::Kind::RepeatedHeader;
+    if (linesToSkip_ > 0 || row.kind == ScannedRow::Kind::Blank || repeatedHeader) {
+        linesToSkip_ = LinesToSkipAfter(linesToSkip_, repeatedHeader);
         return true;
     }
     if (row.kind == ScannedRow::Kind::NoTime) {

@@ -187,7 +187,7 @@ private:
     LoadedLog log_;
     bool stopped_ = false;
     std::size_t lineNumber_ = 0;
-    std::size_t linesToSkip_ = 0;  // lines left of a repeated header
+    std::uint8_t linesToSkip_ = 0;  // lines left of a repeated header
     std::uint32_t previousSecond_ = 0;
 
     // Fields of the current row; a row that ends early keeps the previous row's later values.
