@@ -1,0 +1,66 @@
+# What ctest knows of every test of the build in BUILD_DIR: each has a time limit of at most
+# MAX_TIMEOUT seconds, so a hang fails with its name; each name is made of the test's own words, not
+# of a parameter's bytes (which hold addresses and change with every build); and the test programs
+# are listed with at least MIN_DISCOVERY_TIMEOUT seconds of room, as a loaded machine needs.
+#   cmake -DBUILD_DIR=... -DMAX_TIMEOUT=... -DMIN_DISCOVERY_TIMEOUT=... -P check_test_list.cmake
+foreach(setting BUILD_DIR MAX_TIMEOUT MIN_DISCOVERY_TIMEOUT)
+  if(NOT DEFINED ${setting})
+    message(FATAL_ERROR "${setting} is not set")
+  endif()
+endforeach()
+
+set(problems "")
+
+# The test programs' listing, as the generated include files of gtest_discover_tests run it.
+file(GLOB includes "${BUILD_DIR}/tests/*_include.cmake")
+if(NOT includes)
+  message(FATAL_ERROR "no test program's listing under ${BUILD_DIR}/tests")
+endif()
+foreach(include ${includes})
+  file(READ "${include}" text)
+  if(NOT text MATCHES "TEST_DISCOVERY_TIMEOUT \\[==\\[([0-9]+)\\]==\\]")
+    string(APPEND problems "  ${include}: no listing time limit\n")
+  elseif(CMAKE_MATCH_1 LESS MIN_DISCOVERY_TIMEOUT)
+    string(APPEND problems "  ${include}: listing limited to ${CMAKE_MATCH_1} s\n")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 --test-dir "${BUILD_DIR}"
+  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ctest could not list the tests:\n${errors}")
+endif()
+string(JSON tests GET "${listing}" tests)
+string(JSON count LENGTH "${tests}")
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest lists no test")
+endif()
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON test GET "${tests}" ${i})  # the rest reads this one test, not the whole list again
+  string(JSON name GET "${test}" name)
+  if(name MATCHES "GetParam|TypeParam|byte object|#| ")
+    string(APPEND problems "  ${name}: the name holds a parameter's value\n")
+  endif()
+  set(timeout "")
+  string(JSON property_count ERROR_VARIABLE no_properties LENGTH "${test}" properties)
+  if(NOT no_properties AND property_count GREATER 0)
+    math(EXPR last_property "${property_count} - 1")
+    foreach(k RANGE ${last_property})
+      string(JSON property GET "${test}" properties ${k} name)
+      if(property STREQUAL "TIMEOUT")
+        string(JSON timeout GET "${test}" properties ${k} value)
+      endif()
+    endforeach()
+  endif()
+  if(timeout STREQUAL "" OR timeout LESS_EQUAL 0)
+    string(APPEND problems "  ${name}: no time limit\n")
+  elseif(timeout GREATER MAX_TIMEOUT)
+    string(APPEND problems "  ${name}: a time limit of ${timeout} s\n")
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
+message(STATUS "Every test has a time limit and a name of its own words")
