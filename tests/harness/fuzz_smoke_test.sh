@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The fuzz smoke run passes only when every fuzz target of tests/fuzz/ was built, ran inputs and
+# found nothing. Stand-in targets in a build folder of the test's own play the built ones.
+set -uo pipefail
+smoke=$(dirname "$0")/../../scripts/fuzz_smoke.sh
+sources=$(dirname "$0")/../fuzz
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+targets=()
+for source in "$sources"/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+
+# A stand-in target that reports `units` inputs run and ends with `status`.
+stand_in() {
+  local path=$1 units=$2 status=$3
+  printf '#!/bin/sh\necho "stat::number_of_executed_units: %s"\nexit %s\n' "$units" "$status" >"$path"
+  chmod +x "$path"
+}
+
+# Builds a folder with every target standing in, then lets `change` alter one of them.
+build_folder() {
+  local name=$1
+  mkdir -p "$work/$name/tests/fuzz"
+  for target in "${targets[@]}"; do stand_in "$work/$name/tests/fuzz/$target" 1234 0; done
+  echo "$work/$name"
+}
+
+failures=0
+expect() {
+  local what=$1 wanted=$2 folder=$3 output status
+  output=$("$smoke" "$folder" 2>&1)
+  status=$?
+  if [[ "$wanted" == pass && $status -ne 0 ]] || [[ "$wanted" == fail && $status -eq 0 ]]; then
+    echo "FAILED: $what: wanted the smoke run to $wanted, it exited $status:"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  else
+    echo "ok: $what"
+  fi
+}
+
+expect "every target built and running" pass "$(build_folder all)"
+
+expect "nothing built" fail "$work/empty"
+
+folder=$(build_folder missing)
+rm "$folder/tests/fuzz/${targets[-1]}"
+expect "one target not built" fail "$folder"
+
+folder=$(build_folder finding)
+stand_in "$folder/tests/fuzz/${targets[0]}" 1234 1
+expect "one target finding a failure" fail "$folder"
+
+folder=$(build_folder idle)
+stand_in "$folder/tests/fuzz/${targets[0]}" 0 0
+expect "one target running no input" fail "$folder"
+
+[[ $failures -eq 0 ]]
