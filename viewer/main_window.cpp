@@ -622,7 +622,8 @@ void TfrmMain::ToggleSeries(std::size_t index) {
     RefreshSeriesPoints();
 }
 
-// Both axes span the points of the shown series.
+// Both axes span the points of the shown series, the value axis out to round numbers; they depend
+// on nothing else (not on what was shown before).
 void TfrmMain::ResetAxes() {
     Chart1->chart()->zoomReset();
     double first = std::numeric_limits<double>::max(), last = std::numeric_limits<double>::lowest();
@@ -647,8 +648,8 @@ void TfrmMain::ResetAxes() {
         high += 1;
     }
     timeAxis_->setRange(first, last);
-    valueAxis_->setRange(low, high);
-    valueAxis_->applyNiceNumbers();
+    const AxisRange values = RoundValueRange(low, high);
+    valueAxis_->setRange(values.min, values.max);
 }
 
 void TfrmMain::RefreshSeriesPoints() {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <QChart>
@@ -131,6 +132,12 @@ std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path)
     static_cast<void>(QTest::qWaitFor(
         [&] { return shown || (clock.elapsed() > kDeadlineMs && window.Button6->isEnabled()); }, 3 * kDeadlineMs));
     return shown;
+}
+
+// The middle of a legend entry, in the chart view's viewport.
+QPoint EntryPoint(TfrmMain& window, std::size_t index) {
+    const TSeriesLegend* legend = window.Legend();
+    return window.Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(index).center()));
 }
 
 class MainWindow : public testing::WindowTest {};
@@ -909,6 +916,87 @@ TEST_F(MainWindow, ADragThatStartsOnALineZoomsAndScrolls) {
             EXPECT_NEAR(time_axis->min(), 10 * 3600 + c.min, 0.1);
             EXPECT_NEAR(time_axis->max(), 10 * 3600 + c.max, 0.1);
         }
+    }
+}
+
+// The axes of a log follow from the log and the series shown alone: the same log with the same series
+// shown gets the same axes, whatever the window showed or did before.
+TEST_F(MainWindow, ALogGetsTheSameAxesWhateverCameBefore) {
+    // Eleven seconds of rows from `hour`:00:00: Volts near 12, RPM 1 rising from 0 to `rpm`, the rest 1.
+    const auto rising_rpm = [&](const char* name, int hour, int rpm) {
+        std::vector<std::string> rows;
+        for (int s = 0; s <= 10; ++s) {
+            std::string row = "10/05/2024," + std::to_string(hour) + ":00:" + (s < 10 ? "0" : "") + std::to_string(s) +
+                              ",7,8,12." + std::to_string(s) + "," + std::to_string(rpm * s / 10);
+            for (std::size_t field = kFirstValueField + 2; field < kRowFields; ++field) row += ",1";
+            rows.push_back(row);
+        }
+        return WriteFile(name, LogText(rows));
+    };
+    const QString a = rising_rpm("a.csv", 10, 2700);
+    const QString b = rising_rpm("b.csv", 14, 9100);
+    const std::size_t rpm = SeriesIndex("RPM1Series");
+    const auto axes = [](TfrmMain& window) {
+        QChart* chart = window.Chart1->chart();
+        const auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        const auto* value_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+        return std::vector<double>{time_axis->min(), time_axis->max(), value_axis->min(), value_axis->max()};
+    };
+    const auto load = [](TfrmMain& window, const QString& path) {
+        ASSERT_EQ(window.LoadLogFile(path).status, LoadStatus::Loaded);
+        QApplication::processEvents();  // the plot takes its place beside the axis labels
+    };
+    const auto click_entry = [](TfrmMain& window, std::size_t index) {
+        const QPoint at = EntryPoint(window, index);
+        SendMouse(window.Chart1->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(window.Chart1->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    // A left drag across the middle of the plot, from `from` to `to` in shares of its size.
+    const auto drag = [](TfrmMain& window, double from, double to) {
+        QChart* chart = window.Chart1->chart();
+        const QRectF plot = chart->plotArea();
+        const auto at = [&](double share) {
+            return window.Chart1->mapFromScene(chart->mapToScene(plot.topLeft() + QPointF(plot.width() * share,
+                                                                                          plot.height() * share)));
+        };
+        QWidget* viewport = window.Chart1->viewport();
+        SendMouse(viewport, QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseMove, at(to), Qt::NoButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
+    };
+
+    std::vector<double> fresh;
+    {
+        const auto window = NewWindow();
+        Show(*window);
+        load(*window, a);
+        fresh = axes(*window);
+    }
+    const struct {
+        const char* history;
+        std::function<void(TfrmMain&)> steps;  // ending with `a` shown and every series with it
+    } cases[] = {
+        {"a loaded twice", [&](TfrmMain& w) { load(w, a); load(w, a); }},
+        {"b, then a", [&](TfrmMain& w) { load(w, b); load(w, a); }},
+        {"a, b, then a again", [&](TfrmMain& w) { load(w, a); load(w, b); load(w, a); }},
+        {"RPM 1 hidden and shown again", [&](TfrmMain& w) { load(w, a); click_entry(w, rpm); click_entry(w, rpm); }},
+        {"zoomed in and out", [&](TfrmMain& w) { load(w, a); drag(w, 0.2, 0.6); drag(w, 0.6, 0.2); }},
+        {"zoomed in, then loaded again", [&](TfrmMain& w) { load(w, a); drag(w, 0.2, 0.6); load(w, a); }},
+        {"resized, then loaded again",
+         [&](TfrmMain& w) {
+             load(w, a);
+             w.resize(w.width() + 250, w.height() + 150);
+             QApplication::processEvents();
+             load(w, a);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.history);
+        const auto window = NewWindow();
+        Show(*window);
+        c.steps(*window);
+        ASSERT_TRUE(window->Series[rpm]->isVisible());
+        EXPECT_EQ(axes(*window), fresh);
     }
 }
 
