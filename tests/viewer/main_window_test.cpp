@@ -357,6 +357,83 @@ TEST_F(MainWindow, OnlyTheLeftButtonTogglesALegendEntry) {
     EXPECT_FALSE(window_->Series[rpm]->isVisible());
 }
 
+// A legend entry answers every click as a check box does. The window system hands over the second
+// press of a double click as a double-click event, and the third of a triple click as a press again.
+TEST_F(MainWindow, ALegendEntryTogglesAtEveryClickOfADoubleOrTripleClick) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const std::size_t rpm = SeriesIndex("RPM1Series");
+    const QPoint on_entry = EntryPoint(*window_, rpm);
+    QWidget* viewport = window_->Chart1->viewport();
+    constexpr auto kPress = QEvent::MouseButtonPress;
+    constexpr auto kDoubleClick = QEvent::MouseButtonDblClick;
+    const struct {
+        const char* clicks;
+        std::vector<QEvent::Type> presses;
+        bool shownAfter;
+    } cases[] = {
+        {"single", {kPress}, false},
+        {"double", {kPress, kDoubleClick}, true},
+        {"triple", {kPress, kDoubleClick, kPress}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        window_->Series[rpm]->setVisible(true);
+        for (const QEvent::Type press : c.presses) {
+            SendMouse(viewport, press, on_entry, Qt::LeftButton, Qt::LeftButton);
+            SendMouse(viewport, QEvent::MouseButtonRelease, on_entry, Qt::LeftButton, Qt::NoButton);
+        }
+        EXPECT_EQ(window_->Series[rpm]->isVisible(), c.shownAfter);
+        EXPECT_FALSE(window_->Chart1->chart()->isZoomed());
+        for (std::size_t i = 0; i < kSeriesCount; ++i) {
+            if (i != rpm) {
+                EXPECT_TRUE(window_->Series[i]->isVisible()) << i;
+            }
+        }
+    }
+}
+
+// On the plot the second press of a double click is a press like the first: released where it was
+// pressed it does nothing, dragged it zooms or scrolls.
+TEST_F(MainWindow, TheSecondPressOfADoubleClickOnThePlotActsAsAPress) {
+    Show(*window_);
+    const QString path = WriteFile("log.csv", TenSecondLog());
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    QWidget* viewport = window_->Chart1->viewport();
+    const struct {
+        const char* second;
+        Qt::MouseButton button;
+        QPointF from, to;  // shares of the plot's size
+        bool zoomed;
+        int shift;  // of the time shown first: earlier (-1), none (0) or later (1)
+    } cases[] = {
+        {"released where pressed", Qt::LeftButton, {0.5, 0.5}, {0.5, 0.5}, false, 0},
+        {"dragged top left to bottom right", Qt::LeftButton, {0.25, 0.25}, {0.75, 0.75}, true, 1},
+        {"dragged right with the right button", Qt::RightButton, {0.5, 0.5}, {0.7, 0.5}, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
+        QApplication::processEvents();  // the plot takes its place beside the axis labels
+        const double first = time_axis->min();
+        const QRectF plot = chart->plotArea();
+        const auto at = [&](QPointF share) {
+            return window_->Chart1->mapFromScene(chart->mapToScene(
+                plot.topLeft() + QPointF(plot.width() * share.x(), plot.height() * share.y())));
+        };
+        SendMouse(viewport, QEvent::MouseButtonPress, at(c.from), c.button, c.button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at(c.from), c.button, Qt::NoButton);
+        SendMouse(viewport, QEvent::MouseButtonDblClick, at(c.from), c.button, c.button);
+        SendMouse(viewport, QEvent::MouseMove, at(c.to), Qt::NoButton, c.button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at(c.to), c.button, Qt::NoButton);
+        EXPECT_EQ(chart->isZoomed(), c.zoomed);
+        const double shifted = time_axis->min() - first;
+        EXPECT_EQ((shifted > 0) - (shifted < 0), c.shift) << shifted;
+        for (std::size_t i = 0; i < kSeriesCount; ++i) EXPECT_TRUE(window_->Series[i]->isVisible()) << i;
+    }
+}
+
 TEST_F(MainWindow, LeavingThroughExitSavesTheSettings) {
     Show(*window_);
     window_->frmUnitSettings->ChoiceBox(AltitudeUnit)->setCurrentIndex(1);
