@@ -594,8 +594,9 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     ASSERT_TRUE(picture.save(png));
     ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.csv"));
     const QString not_regular = QStringLiteral("It is not a regular file.");
-    // Each with why it is no log, the line that is no row or the kind of file; nothing of what
-    // becomes of the lines after it, as nothing is charted.
+    // Each with why it is no log: where the file ends without a row, the line that is no row or the
+    // kind of file; nothing of what becomes of the lines after it, as nothing is charted.
+    const QString empty = WriteFile("empty.csv", "");
     const QString no_time = WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3", DataRow("10:00:01", 1)}));
     const QString no_time_why =
         QStringLiteral("Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS.");
@@ -603,8 +604,16 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
         QString file;
         QString why;
     } cases[] = {
-        {WriteFile("header.csv", LogText({})), ""},
-        {WriteFile("empty.csv", ""), ""},
+        {empty, "The file is empty."},
+        {WriteFile("two-lines.csv", "Model,EMS-Q5X\r\nFirmware,2.19\r\n"),
+         "The file ends at line 2, inside its header of 5 lines."},
+        {WriteFile("header.csv", LogText({})), "The file ends at line 5 with no data row after its header."},
+        {WriteFile("blank-lines.csv", LogText({"", " \t", ""})),
+         "The file ends at line 8 with no data row after its header."},
+        {WriteFile("many-blank-lines.csv", LogText({}) + std::string(3u << 19, '\n')),
+         "The file ends at line 1572869 with no data row after its header."},
+        {WriteFile("repeated-header.csv", LogText({"Model,EMS-Q5X", "Firmware,2.19", "", "Date,Time", "x", ""})),
+         "The file ends at line 11 with no data row after its header."},
         {WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
          "Line 6 cannot be read: the row has no time of day."},
         {no_time, no_time_why},
@@ -637,7 +646,8 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     const struct {
         QString file;
         QString why;
-    } told[] = {{png, picture_result.detail}, {fifo, not_regular}, {no_time, no_time_why}};
+    } told[] = {
+        {png, picture_result.detail}, {fifo, not_regular}, {no_time, no_time_why}, {empty, "The file is empty."}};
     for (const auto& c : told) {
         SCOPED_TRACE(c.file.toStdString());
         const std::optional<ShownBox> box = LoadWithTheButton(*window_, c.file);
