@@ -14,6 +14,29 @@ constexpr double kLongestTime = 1e12;  // seconds; far beyond any scroll, and wi
 // How far below a tick (k / 10 rounded to a double) its value may lie and still show its tenth.
 constexpr double kTenthSlack = 1e-6;
 
+// The steps that a value axis's range spans at most, out to its round ends.
+constexpr int kValueRangeSteps = 10;
+
+// A step of few decimals taken as a whole number of units of a power of ten: a multiple of it is
+// then a whole number divided by that power, which lands on the double nearest to the decimal
+// (3 * 0.1 misses 0.3). Other steps are taken as they are.
+struct DecimalStep {
+    double units;
+    double scale;
+
+    explicit DecimalStep(double step) : units(step), scale(1) {
+        for (double power = 1; power <= kFinestScale; power *= 10) {
+            const double whole = std::round(step * power);
+            if (whole >= 1 && std::abs(step * power - whole) <= 1e-9 * whole) {
+                units = whole;
+                scale = power;
+                return;
+            }
+        }
+    }
+    double Multiple(double k) const { return k * units / scale; }
+};
+
 }  // namespace
 
 double TimeTickStep(double span, int most) {
@@ -42,27 +65,27 @@ double ValueTickStep(double span, int most) {
 std::vector<double> TicksBetween(double first, double last, double step) {
     std::vector<double> ticks;
     if (!(step > 0) || !(first <= last) || !std::isfinite(step)) return ticks;
-    // A step of few decimals is taken as a whole number of units of a power of ten: a tick is then a
-    // whole number divided by that power, which lands on the double nearest to the decimal (3 * 0.1
-    // misses 0.3). Other steps are taken as they are.
-    double units = step, scale = 1;
-    for (double power = 1; power <= kFinestScale; power *= 10) {
-        const double whole = std::round(step * power);
-        if (whole >= 1 && std::abs(step * power - whole) <= 1e-9 * whole) {
-            units = whole;
-            scale = power;
-            break;
-        }
-    }
+    const DecimalStep decimal(step);
     double previous = -std::numeric_limits<double>::infinity();
     for (double k = std::ceil(first / step) - 1;; ++k) {
-        const double tick = k * units / scale;
+        const double tick = decimal.Multiple(k);
         // Past the range, or where a double no longer tells one tick from the next (huge values).
         if (tick > last || !(tick > previous)) break;
         previous = tick;
         if (tick >= first) ticks.push_back(tick);
     }
     return ticks;
+}
+
+AxisRange RoundValueRange(double low, double high) {
+    const double step = ValueTickStep(high - low, kValueRangeSteps);
+    const DecimalStep decimal(step);
+    // The multiples nearest to the values on their outer side; a quotient a hair off a whole number
+    // (0.3 / 0.1 is 2.9999999999999996) would otherwise give one step more.
+    double below = std::floor(low / step), above = std::ceil(high / step);
+    if (decimal.Multiple(below + 1) <= low) ++below;
+    if (decimal.Multiple(above - 1) >= high) --above;
+    return {decimal.Multiple(below), decimal.Multiple(above)};
 }
 
 std::string TimeOfDayText(double second, bool tenths) {

@@ -37,6 +37,10 @@ void TChartView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+// The window system hands the second press of a double click over as a double click: taken as a
+// press, a legend entry toggles again as a check box does, and the plot starts a drag.
+void TChartView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
 void TChartView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (zooming_) zoomBand_->setGeometry(QRect(zoomStart_, at).normalized());

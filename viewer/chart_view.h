@@ -4,7 +4,7 @@
 // and every mouse move is reported for the value readout. The view keeps every press to itself,
 // wherever it lands: the chart's series lines are selectable items that would take a left press,
 // and the drag would be lost. A left press that the click handler takes (a legend entry) is a
-// click, not a drag.
+// click, not a drag. The second press of a double click is a press like any other.
 #include <functional>
 
 #include <QChartView>
@@ -29,6 +29,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -135,6 +135,15 @@ QColor SeriesColour(const SeriesInfo& info) {
     return QColor(info.red, info.green, info.blue);
 }
 
+// Why a file that ends without a data row, and without a line that could not be read, is no log.
+QString EndWithoutRow(std::size_t lines) {
+    if (lines == 0) return QStringLiteral("The file is empty.");
+    if (lines < kHeaderLines) {
+        return QStringLiteral("The file ends at line %1, inside its header of %2 lines.").arg(lines).arg(kHeaderLines);
+    }
+    return QStringLiteral("The file ends at line %1 with no data row after its header.").arg(lines);
+}
+
 // Runs a file dialog in the current folder; an empty name when it was cancelled.
 QString AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
                     const QStringList& filters, const QString& suffix) {
@@ -469,6 +478,7 @@ QString DamageReport(const LoadedLog& log) {
                       .arg(log.cutOffLine->line)
                       .arg(FromLog(log.cutOffLine->reason));
     }
+    if (log.dataRows == 0 && report.isEmpty()) report << EndWithoutRow(log.lines);
     return report.join(QLatin1Char('\n'));
 }
 
@@ -521,7 +531,7 @@ void TfrmMain::FinishLoad() {
                 break;
             case FileOpening::Opened:
                 if (prepared.log.dataRows == 0) {
-                    // The chart keeps the log shown before; the user is told the line that is no row.
+                    // The chart keeps the log shown before; the user is told why the file holds no row.
                     result = {LoadStatus::NotALog, DamageReport(prepared.log)};
                 } else {
                     result = {LoadStatus::Loaded, DamageReport(prepared.log)};
@@ -622,7 +632,8 @@ void TfrmMain::ToggleSeries(std::size_t index) {
     RefreshSeriesPoints();
 }
 
-// Both axes span the points of the shown series.
+// Both axes span the points of the shown series, the value axis out to round numbers; they depend
+// on nothing else (not on what was shown before).
 void TfrmMain::ResetAxes() {
     Chart1->chart()->zoomReset();
     double first = std::numeric_limits<double>::max(), last = std::numeric_limits<double>::lowest();
@@ -647,8 +658,8 @@ void TfrmMain::ResetAxes() {
         high += 1;
     }
     timeAxis_->setRange(first, last);
-    valueAxis_->setRange(low, high);
-    valueAxis_->applyNiceNumbers();
+    const AxisRange values = RoundValueRange(low, high);
+    valueAxis_->setRange(values.min, values.max);
 }
 
 void TfrmMain::RefreshSeriesPoints() {

@@ -57,7 +57,7 @@ PreparedLog PrepareLog(LoadedLog log);
 unsigned LogLoadThreads();
 
 // What the user is told of the lines of a log that could not be read; empty for none. Of a file
-// without a row only the line and why.
+// without a row only why it holds none: the line and why, or where the file ends.
 QString DamageReport(const LoadedLog& log);
 
 class TfrmMain : public QMainWindow {

@@ -1,8 +1,9 @@
 #pragma once
 // The chart's legend: a check box with the colour and title of each series, in rows under the
-// plot. Clicking an entry with the left button shows or hides its series (the chart's view hands
-// the click over, see EntryAt); a hidden series keeps its entry, unchecked and dimmed, so that it
-// can be shown again. Drawn in the chart's scene, so the saved bitmap and the printout carry it too.
+// plot. Each click on an entry with the left button shows or hides its series, the second of a
+// double click too (the chart's view hands the clicks over, see EntryAt); a hidden series keeps its
+// entry, unchecked and dimmed, so that it can be shown again. Drawn in the chart's scene, so the
+// saved bitmap and the printout carry it too.
 #include <cstddef>
 #include <optional>
 #include <vector>

@@ -70,6 +70,23 @@ TEST(AxisTicks, TicksAreTheMultiplesOfTheStepInTheRange) {
     EXPECT_TRUE(TicksBetween(1, 5, 0).empty());
 }
 
+// A value axis ends on the round numbers around the values, on the doubles nearest to them.
+TEST(AxisTicks, AValueRangeEndsOnRoundNumbersAroundTheValues) {
+    const struct {
+        double low, high;
+        double min, max;
+    } cases[] = {
+        {0, 2700, 0, 3000},           {0, 3000, 0, 3000},     {12.1, 14.3, 12, 14.5},
+        {-14.3, -12.1, -14.5, -12},   {0.31, 0.87, 0.3, 0.9}, {-731.343, 4910.45, -1000, 5000},
+        {1000.5, 1000.7, 1000.5, 1000.7}, {0.3, 0.9, 0.3, 0.9},
+    };
+    for (const auto& c : cases) {
+        const AxisRange range = RoundValueRange(c.low, c.high);
+        EXPECT_EQ(range.min, c.min) << c.low << " to " << c.high;
+        EXPECT_EQ(range.max, c.max) << c.low << " to " << c.high;
+    }
+}
+
 // Near the limit of a float, where a double no longer tells one tick from the next, the ticks end
 // instead of repeating for ever.
 TEST(AxisTicks, HugeValuesGiveOnlyTicksThatDiffer) {

@@ -85,6 +85,7 @@ TEST(EngineLogHeader, AShortFileIsALogWithoutRows) {
     EXPECT_EQ(log.firmwareVersion, "2.19");
     EXPECT_EQ(log.serialNumber, "");
     EXPECT_EQ(log.dataRows, 0u);
+    EXPECT_EQ(log.lines, 2u);
     EXPECT_EQ(log.LogStartText, kNoLogStartText);
     EXPECT_TRUE(log.track.empty());
 }
@@ -817,6 +818,9 @@ TEST(EngineLogThreads, LinesThatChartNothingKeepTheRowsAndReports) {
                 const LoadedLog log =
                     fromFile ? LoadEngineLogFile(file, {}, options).log : ParseEngineLog(c.text, {}, options);
                 EXPECT_EQ(log.dataRows, c.rows);
+                // Every line counted, up to the one at which the reading stopped.
+                EXPECT_EQ(log.lines, c.stopLine != 0 ? c.stopLine
+                                                     : static_cast<std::size_t>(std::ranges::count(c.text, '\n')));
                 EXPECT_EQ(log.firstDamagedLine ? log.firstDamagedLine->line : 0, c.damagedLine);
                 EXPECT_EQ(log.stoppedAt ? log.stoppedAt->line : 0, c.stopLine);
                 EXPECT_EQ(log.stoppedAt ? log.stoppedAt->reason : "", c.stopReason);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <QChart>
@@ -131,6 +132,12 @@ std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path)
     static_cast<void>(QTest::qWaitFor(
         [&] { return shown || (clock.elapsed() > kDeadlineMs && window.Button6->isEnabled()); }, 3 * kDeadlineMs));
     return shown;
+}
+
+// The middle of a legend entry, in the chart view's viewport.
+QPoint EntryPoint(TfrmMain& window, std::size_t index) {
+    const TSeriesLegend* legend = window.Legend();
+    return window.Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(index).center()));
 }
 
 class MainWindow : public testing::WindowTest {};
@@ -350,6 +357,83 @@ TEST_F(MainWindow, OnlyTheLeftButtonTogglesALegendEntry) {
     EXPECT_FALSE(window_->Series[rpm]->isVisible());
 }
 
+// A legend entry answers every click as a check box does. The window system hands over the second
+// press of a double click as a double-click event, and the third of a triple click as a press again.
+TEST_F(MainWindow, ALegendEntryTogglesAtEveryClickOfADoubleOrTripleClick) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const std::size_t rpm = SeriesIndex("RPM1Series");
+    const QPoint on_entry = EntryPoint(*window_, rpm);
+    QWidget* viewport = window_->Chart1->viewport();
+    constexpr auto kPress = QEvent::MouseButtonPress;
+    constexpr auto kDoubleClick = QEvent::MouseButtonDblClick;
+    const struct {
+        const char* clicks;
+        std::vector<QEvent::Type> presses;
+        bool shownAfter;
+    } cases[] = {
+        {"single", {kPress}, false},
+        {"double", {kPress, kDoubleClick}, true},
+        {"triple", {kPress, kDoubleClick, kPress}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        window_->Series[rpm]->setVisible(true);
+        for (const QEvent::Type press : c.presses) {
+            SendMouse(viewport, press, on_entry, Qt::LeftButton, Qt::LeftButton);
+            SendMouse(viewport, QEvent::MouseButtonRelease, on_entry, Qt::LeftButton, Qt::NoButton);
+        }
+        EXPECT_EQ(window_->Series[rpm]->isVisible(), c.shownAfter);
+        EXPECT_FALSE(window_->Chart1->chart()->isZoomed());
+        for (std::size_t i = 0; i < kSeriesCount; ++i) {
+            if (i != rpm) {
+                EXPECT_TRUE(window_->Series[i]->isVisible()) << i;
+            }
+        }
+    }
+}
+
+// On the plot the second press of a double click is a press like the first: released where it was
+// pressed it does nothing, dragged it zooms or scrolls.
+TEST_F(MainWindow, TheSecondPressOfADoubleClickOnThePlotActsAsAPress) {
+    Show(*window_);
+    const QString path = WriteFile("log.csv", TenSecondLog());
+    QChart* chart = window_->Chart1->chart();
+    auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    QWidget* viewport = window_->Chart1->viewport();
+    const struct {
+        const char* second;
+        Qt::MouseButton button;
+        QPointF from, to;  // shares of the plot's size
+        bool zoomed;
+        int shift;  // of the time shown first: earlier (-1), none (0) or later (1)
+    } cases[] = {
+        {"released where pressed", Qt::LeftButton, {0.5, 0.5}, {0.5, 0.5}, false, 0},
+        {"dragged top left to bottom right", Qt::LeftButton, {0.25, 0.25}, {0.75, 0.75}, true, 1},
+        {"dragged right with the right button", Qt::RightButton, {0.5, 0.5}, {0.7, 0.5}, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
+        QApplication::processEvents();  // the plot takes its place beside the axis labels
+        const double first = time_axis->min();
+        const QRectF plot = chart->plotArea();
+        const auto at = [&](QPointF share) {
+            return window_->Chart1->mapFromScene(chart->mapToScene(
+                plot.topLeft() + QPointF(plot.width() * share.x(), plot.height() * share.y())));
+        };
+        SendMouse(viewport, QEvent::MouseButtonPress, at(c.from), c.button, c.button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at(c.from), c.button, Qt::NoButton);
+        SendMouse(viewport, QEvent::MouseButtonDblClick, at(c.from), c.button, c.button);
+        SendMouse(viewport, QEvent::MouseMove, at(c.to), Qt::NoButton, c.button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at(c.to), c.button, Qt::NoButton);
+        EXPECT_EQ(chart->isZoomed(), c.zoomed);
+        const double shifted = time_axis->min() - first;
+        EXPECT_EQ((shifted > 0) - (shifted < 0), c.shift) << shifted;
+        for (std::size_t i = 0; i < kSeriesCount; ++i) EXPECT_TRUE(window_->Series[i]->isVisible()) << i;
+    }
+}
+
 TEST_F(MainWindow, LeavingThroughExitSavesTheSettings) {
     Show(*window_);
     window_->frmUnitSettings->ChoiceBox(AltitudeUnit)->setCurrentIndex(1);
@@ -510,8 +594,9 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     ASSERT_TRUE(picture.save(png));
     ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.csv"));
     const QString not_regular = QStringLiteral("It is not a regular file.");
-    // Each with why it is no log, the line that is no row or the kind of file; nothing of what
-    // becomes of the lines after it, as nothing is charted.
+    // Each with why it is no log: where the file ends without a row, the line that is no row or the
+    // kind of file; nothing of what becomes of the lines after it, as nothing is charted.
+    const QString empty = WriteFile("empty.csv", "");
     const QString no_time = WriteFile("no-time.csv", LogText({"10/05/2024,noon,1,2,3", DataRow("10:00:01", 1)}));
     const QString no_time_why =
         QStringLiteral("Line 6 cannot be read: the time \"noon\" is not a time of day written H:MM:SS.");
@@ -519,8 +604,16 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
         QString file;
         QString why;
     } cases[] = {
-        {WriteFile("header.csv", LogText({})), ""},
-        {WriteFile("empty.csv", ""), ""},
+        {empty, "The file is empty."},
+        {WriteFile("two-lines.csv", "Model,EMS-Q5X\r\nFirmware,2.19\r\n"),
+         "The file ends at line 2, inside its header of 5 lines."},
+        {WriteFile("header.csv", LogText({})), "The file ends at line 5 with no data row after its header."},
+        {WriteFile("blank-lines.csv", LogText({"", " \t", ""})),
+         "The file ends at line 8 with no data row after its header."},
+        {WriteFile("many-blank-lines.csv", LogText({}) + std::string(3u << 19, '\n')),
+         "The file ends at line 1572869 with no data row after its header."},
+        {WriteFile("repeated-header.csv", LogText({"Model,EMS-Q5X", "Firmware,2.19", "", "Date,Time", "x", ""})),
+         "The file ends at line 11 with no data row after its header."},
         {WriteFile("words.txt", "some\nwords\nthat\nare\nno\nlog\nat all\n"),
          "Line 6 cannot be read: the row has no time of day."},
         {no_time, no_time_why},
@@ -553,7 +646,8 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
     const struct {
         QString file;
         QString why;
-    } told[] = {{png, picture_result.detail}, {fifo, not_regular}, {no_time, no_time_why}};
+    } told[] = {
+        {png, picture_result.detail}, {fifo, not_regular}, {no_time, no_time_why}, {empty, "The file is empty."}};
     for (const auto& c : told) {
         SCOPED_TRACE(c.file.toStdString());
         const std::optional<ShownBox> box = LoadWithTheButton(*window_, c.file);
@@ -911,6 +1005,87 @@ TEST_F(MainWindow, ADragThatStartsOnALineZoomsAndScrolls) {
             EXPECT_NEAR(time_axis->min(), 10 * 3600 + c.min, 0.1);
             EXPECT_NEAR(time_axis->max(), 10 * 3600 + c.max, 0.1);
         }
+    }
+}
+
+// The axes of a log follow from the log and the series shown alone: the same log with the same series
+// shown gets the same axes, whatever the window showed or did before.
+TEST_F(MainWindow, ALogGetsTheSameAxesWhateverCameBefore) {
+    // Eleven seconds of rows from `hour`:00:00: Volts near 12, RPM 1 rising from 0 to `rpm`, the rest 1.
+    const auto rising_rpm = [&](const char* name, int hour, int rpm) {
+        std::vector<std::string> rows;
+        for (int s = 0; s <= 10; ++s) {
+            std::string row = "10/05/2024," + std::to_string(hour) + ":00:" + (s < 10 ? "0" : "") + std::to_string(s) +
+                              ",7,8,12." + std::to_string(s) + "," + std::to_string(rpm * s / 10);
+            for (std::size_t field = kFirstValueField + 2; field < kRowFields; ++field) row += ",1";
+            rows.push_back(row);
+        }
+        return WriteFile(name, LogText(rows));
+    };
+    const QString a = rising_rpm("a.csv", 10, 2700);
+    const QString b = rising_rpm("b.csv", 14, 9100);
+    const std::size_t rpm = SeriesIndex("RPM1Series");
+    const auto axes = [](TfrmMain& window) {
+        QChart* chart = window.Chart1->chart();
+        const auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        const auto* value_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+        return std::vector<double>{time_axis->min(), time_axis->max(), value_axis->min(), value_axis->max()};
+    };
+    const auto load = [](TfrmMain& window, const QString& path) {
+        ASSERT_EQ(window.LoadLogFile(path).status, LoadStatus::Loaded);
+        QApplication::processEvents();  // the plot takes its place beside the axis labels
+    };
+    const auto click_entry = [](TfrmMain& window, std::size_t index) {
+        const QPoint at = EntryPoint(window, index);
+        SendMouse(window.Chart1->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(window.Chart1->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    // A left drag across the middle of the plot, from `from` to `to` in shares of its size.
+    const auto drag = [](TfrmMain& window, double from, double to) {
+        QChart* chart = window.Chart1->chart();
+        const QRectF plot = chart->plotArea();
+        const auto at = [&](double share) {
+            return window.Chart1->mapFromScene(chart->mapToScene(plot.topLeft() + QPointF(plot.width() * share,
+                                                                                          plot.height() * share)));
+        };
+        QWidget* viewport = window.Chart1->viewport();
+        SendMouse(viewport, QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseMove, at(to), Qt::NoButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
+    };
+
+    std::vector<double> fresh;
+    {
+        const auto window = NewWindow();
+        Show(*window);
+        load(*window, a);
+        fresh = axes(*window);
+    }
+    const struct {
+        const char* history;
+        std::function<void(TfrmMain&)> steps;  // ending with `a` shown and every series with it
+    } cases[] = {
+        {"a loaded twice", [&](TfrmMain& w) { load(w, a); load(w, a); }},
+        {"b, then a", [&](TfrmMain& w) { load(w, b); load(w, a); }},
+        {"a, b, then a again", [&](TfrmMain& w) { load(w, a); load(w, b); load(w, a); }},
+        {"RPM 1 hidden and shown again", [&](TfrmMain& w) { load(w, a); click_entry(w, rpm); click_entry(w, rpm); }},
+        {"zoomed in and out", [&](TfrmMain& w) { load(w, a); drag(w, 0.2, 0.6); drag(w, 0.6, 0.2); }},
+        {"zoomed in, then loaded again", [&](TfrmMain& w) { load(w, a); drag(w, 0.2, 0.6); load(w, a); }},
+        {"resized, then loaded again",
+         [&](TfrmMain& w) {
+             load(w, a);
+             w.resize(w.width() + 250, w.height() + 150);
+             QApplication::processEvents();
+             load(w, a);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.history);
+        const auto window = NewWindow();
+        Show(*window);
+        c.steps(*window);
+        ASSERT_TRUE(window->Series[rpm]->isVisible());
+        EXPECT_EQ(axes(*window), fresh);
     }
 }
 

@@ -438,6 +438,7 @@ bool PieceLines::ReadingEnded() const {
 }
 
 LoadedLog EngineLogParser::Finish() && {
+    log_.lines = lineNumber_;
     for (auto& points : log_.series) {
         const auto earlier = [](const SeriesPoint& a, const SeriesPoint& b) { return a.second < b.second; };
         if (!std::is_sorted(points.begin(), points.end(), earlier)) {

@@ -31,6 +31,7 @@ inline constexpr std::size_t kTrackCapacity = 100000;  // stored track rows
 // can add a whole day of points per row, and the chart must stay within memory.
 inline constexpr std::size_t kMaxPointsPerSeries = 1000000;
 inline constexpr std::string_view kNoLogStartText = "01/01/1970 00:00:00";
+inline constexpr std::size_t kHeaderLines = 5;
 inline constexpr std::size_t kRowFields = 47;
 inline constexpr std::size_t kFirstValueField = 4;
 inline constexpr std::size_t kValueFields = kRowFields - kFirstValueField;
@@ -71,6 +72,7 @@ struct LoadedLog {
     std::array<std::vector<SeriesPoint>, kSeriesCount> series;     // sorted by second
 
     std::size_t dataRows = 0;      // rows read, repeated headers not counted
+    std::size_t lines = 0;         // lines read: the file's, or up to the one at which reading stopped
     std::string lastRowDate;       // date field of the last row, empty without rows
     std::string LogStartText{kNoLogStartText};  // first row's date, a blank and its time
     std::int32_t hobbsStart = 0, hobbsStop = 0;
@@ -173,8 +175,6 @@ public:
     LoadedLog Finish() &&;
 
 private:
-    static constexpr std::size_t kHeaderLines = 5;
-
     void AddHeaderLine(std::string_view line);
     // Ends the reading at the current line, telling why in `problem`.
     bool Stop(std::optional<LineProblem>& problem, std::string reason);
