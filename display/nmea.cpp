@@ -64,7 +64,7 @@ std::uint16_t ParseHexNumber(const char* text) {
 
 namespace {
 
-constexpr std::uint8_t VariationManual = 1;  // GpsSettings.VariationMode: 0 AUTO, 1 MANUAL
+constexpr std::uint8_t VariationAutomatic = 0;  // GpsSettings.VariationMode: 0 AUTO, 1 MANUAL
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -152,6 +152,19 @@ int AtoiField(std::string_view field) {
                                                   std::numeric_limits<int>::max()));
 }
 
+bool AutomaticVariationInUse() {
+    return GpsFixHasPosition() && SettingsRecord.GpsSettings.VariationMode == VariationAutomatic;
+}
+
+std::optional<std::int16_t> TrackMagnetic() {
+    std::int32_t variation = SettingsRecord.GpsSettings.ManualVariation;
+    if (AutomaticVariationInUse()) {
+        if (!MagneticVariationAvailable()) return std::nullopt;
+        variation = TruncateTo<std::int32_t>(MagneticVariation);
+    }
+    return WrapDegrees(GpsData.TrackTrue - variation);
+}
+
 void ParseNmeaRmc() {
     const NmeaFields field(RmcSentence, sizeof RmcSentence);
     if (field[1].empty()) return;  // no time: nothing changes, not even the fix flag
@@ -189,13 +202,6 @@ void ParseNmeaRmc() {
     }
 
     GpsData.TrackTrue = WrapDegrees(TruncateTo<std::int32_t>(FieldNumber(field[8])));
-    std::int32_t variation = gps.ManualVariation;
-    if (GpsFixValid == 1 && gps.VariationMode != VariationManual) {
-        // Near a magnetic pole there is no variation: the magnetic course keeps its last value.
-        if (!MagneticVariationAvailable()) return;
-        variation = TruncateTo<std::int32_t>(MagneticVariation);
-    }
-    GpsData.TrackMagnetic = WrapDegrees(GpsData.TrackTrue - variation);
 }
 
 void ParseNmeaGga() {

@@ -423,17 +423,26 @@ TEST_F(NmeaDecoderTest, RmcMagneticTrackFromTheAutomaticOrManualVariation) {
         Put(RmcSentence, std::string("GPRMC,123519,") + c.status + ",4807.038,N,01131.000,E,000.0," + c.track + ",230394,,");
         ParseNmeaRmc();
         EXPECT_EQ(GpsData.TrackTrue, c.trackTrue) << c.track;
-        EXPECT_EQ(GpsData.TrackMagnetic, c.trackMagnetic) << c.track;
+        EXPECT_EQ(TrackMagnetic(), c.trackMagnetic) << c.track;
     }
 }
 
-TEST_F(NmeaDecoderTest, RmcKeepsTheMagneticTrackWhereTheVariationIsNotAvailable) {
-    GpsData.TrackMagnetic = 123;
-    MagneticVariation = std::numeric_limits<double>::quiet_NaN();
+// Near a magnetic pole the model gives no variation: with AUTO there is no magnetic track (not the
+// last one), while the true track is decoded and a manual variation still gives one.
+TEST_F(NmeaDecoderTest, NoMagneticTrackWhereTheAutomaticVariationIsNotDefined) {
+    SettingsRecord.GpsSettings.ManualVariation = -6;
+    MagneticVariation = 10.0;
     Put(RmcSentence, ExampleRmc);
     ParseNmeaRmc();
-    EXPECT_EQ(GpsData.TrackTrue, 84);
-    EXPECT_EQ(GpsData.TrackMagnetic, 123);
+    ASSERT_EQ(TrackMagnetic(), 74);
+
+    MagneticVariation = std::numeric_limits<double>::quiet_NaN();
+    Put(RmcSentence, "GPRMC,123520,A,4807.038,N,01131.000,E,022.4,200.0,230394,,");
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsData.TrackTrue, 200);
+    EXPECT_EQ(TrackMagnetic(), std::nullopt);
+    SettingsRecord.GpsSettings.VariationMode = 1;  // MANUAL
+    EXPECT_EQ(TrackMagnetic(), 206);
 }
 
 TEST_F(NmeaDecoderTest, RmcBoundsNumbersFromAFaultyReceiver) {
