@@ -216,7 +216,8 @@ void ComputeRangeAndEndurance() {
         Endurance = NoValue;
         return;
     }
-    const std::int64_t speed = GpsFixValid == 1 ? GpsData.FuelComputerSpeed : f.CruisingSpeed;
+    // The GPS speed belongs to the fix once its position has arrived, as on the GPS page.
+    const std::int64_t speed = GpsFixHasPosition() ? GpsData.FuelComputerSpeed : f.CruisingSpeed;
     const bool wholeLitres = !GallonFuelUnit() && f.LitreResolution == 0;
     // Tenths of a unit per hour against whole litres, or against tenths of a litre or gallon.
     const std::int64_t range = wholeLitres ? speed * fuel * 10 / flow : speed * fuel / flow;

@@ -64,7 +64,7 @@ std::uint16_t ParseHexNumber(const char* text) {
 
 namespace {
 
-constexpr std::uint8_t VariationManual = 1;  // GpsSettings.VariationMode: 0 AUTO, 1 MANUAL
+constexpr std::uint8_t VariationAutomatic = 0;  // GpsSettings.VariationMode: 0 AUTO, 1 MANUAL
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -114,15 +114,18 @@ bool IsPlainDecimal(std::string_view text) {
 }
 
 // An NMEA angle field (ddmm.mmmm or dddmm.mmmm) with its hemisphere field, in signed degrees;
-// nothing when the angle is missing or not a plain number, or the hemisphere is neither letter.
+// nothing when the angle is missing or not a plain number, its minutes are 60 or more, it lies past
+// `limit` degrees (the pole or the date line), or the hemisphere is neither letter.
 std::optional<double> PositionField(std::string_view angle, std::string_view hemisphere, char positive,
-                                    char negative) {
+                                    char negative, double limit) {
     if (hemisphere.size() != 1 || (hemisphere[0] != positive && hemisphere[0] != negative)) return std::nullopt;
     if (!IsPlainDecimal(angle)) return std::nullopt;
     double value = 0.0;
     const auto result = std::from_chars(angle.data(), angle.data() + angle.size(), value);
     if (result.ec != std::errc{}) return std::nullopt;
-    return NmeaToDegrees(hemisphere[0] == negative ? -value : value);
+    const double degrees = NmeaToDegrees(value);
+    if (std::fmod(value, 100.0) >= 60.0 || degrees > limit) return std::nullopt;
+    return hemisphere[0] == negative ? -degrees : degrees;
 }
 
 // Degrees brought into 0..359.
@@ -149,6 +152,19 @@ int AtoiField(std::string_view field) {
                                                   std::numeric_limits<int>::max()));
 }
 
+bool AutomaticVariationInUse() {
+    return GpsFixHasPosition() && SettingsRecord.GpsSettings.VariationMode == VariationAutomatic;
+}
+
+std::optional<std::int16_t> TrackMagnetic() {
+    std::int32_t variation = SettingsRecord.GpsSettings.ManualVariation;
+    if (AutomaticVariationInUse()) {
+        if (!MagneticVariationAvailable()) return std::nullopt;
+        variation = TruncateTo<std::int32_t>(MagneticVariation);
+    }
+    return WrapDegrees(GpsData.TrackTrue - variation);
+}
+
 void ParseNmeaRmc() {
     const NmeaFields field(RmcSentence, sizeof RmcSentence);
     if (field[1].empty()) return;  // no time: nothing changes, not even the fix flag
@@ -157,11 +173,11 @@ void ParseNmeaRmc() {
     else
         ClearGpsFix();
 
-    // Without a whole position (a number missing or garbled, a hemisphere missing or another letter)
-    // the last known one stays, and with it whether it was delivered since the fix began; reading
-    // such fields would give 0, 0.
-    const std::optional<double> latitude = PositionField(field[3], field[4], 'N', 'S');
-    const std::optional<double> longitude = PositionField(field[5], field[6], 'E', 'W');
+    // Without a whole position (a number missing, garbled or past the globe, a hemisphere missing or
+    // another letter) the last known one stays, and with it whether it was delivered since the fix
+    // began; reading such fields would give 0, 0.
+    const std::optional<double> latitude = PositionField(field[3], field[4], 'N', 'S', 90.0);
+    const std::optional<double> longitude = PositionField(field[5], field[6], 'E', 'W', 180.0);
     if (latitude && longitude) {
         GpsData.Latitude = *latitude;
         GpsData.Longitude = *longitude;
@@ -186,13 +202,6 @@ void ParseNmeaRmc() {
     }
 
     GpsData.TrackTrue = WrapDegrees(TruncateTo<std::int32_t>(FieldNumber(field[8])));
-    std::int32_t variation = gps.ManualVariation;
-    if (GpsFixValid == 1 && gps.VariationMode != VariationManual) {
-        // Near a magnetic pole there is no variation: the magnetic course keeps its last value.
-        if (!MagneticVariationAvailable()) return;
-        variation = TruncateTo<std::int32_t>(MagneticVariation);
-    }
-    GpsData.TrackMagnetic = WrapDegrees(GpsData.TrackTrue - variation);
 }
 
 void ParseNmeaGga() {

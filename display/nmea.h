@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 struct SatelliteSlot {
@@ -23,8 +24,7 @@ struct GpsDataRecord {
     double Longitude;                   // degrees, west negative (RMC)
     std::uint16_t GroundSpeed;          // in SpeedUnit (RMC)
     std::int32_t FuelComputerSpeed;     // in the speed unit that goes with FuelUnit (RMC)
-    std::int16_t TrackTrue;             // degrees true, 0..359 (RMC)
-    std::int16_t TrackMagnetic;         // degrees magnetic, 0..359 (RMC)
+    std::int16_t TrackTrue;             // degrees true, 0..359 (RMC); the magnetic one is TrackMagnetic()
     std::int32_t AltitudeMetres;        // antenna altitude (GGA)
     std::int32_t AltitudeFeet;          // (GGA)
     std::uint8_t SatellitesUsed;        // (GGA)
@@ -47,6 +47,13 @@ extern std::uint8_t GpsPositionKnown;
 // A fix holds and its own position has arrived: only then do the speed, the course and what is
 // computed at the position (sun times, magnetic variation) belong to the fix.
 bool GpsFixHasPosition();
+// The model's MagneticVariation is the variation in use: the fix has its position and AUTO is
+// chosen. Otherwise the manual one of the settings is.
+bool AutomaticVariationInUse();
+// TrackTrue less the variation in use (the model's truncated to whole degrees), 0..359. Worked out
+// when asked, so it always goes with the variation and the settings of the moment; nothing while the
+// model's variation is in use and not defined (near a magnetic pole).
+std::optional<std::int16_t> TrackMagnetic();
 // The fix is lost (no fix reported, the GPS watchdog ran out): clears GpsFixValid and
 // GpsPositionFixed together.
 void ClearGpsFix();

@@ -83,10 +83,11 @@ void DrawRemainingLines(std::uint16_t x, std::uint16_t y) {
         std::snprintf(text, sizeof text, "%u:%02u", Endurance / 60u, Endurance % 60u);
     DrawString(Shift(x, 123), Shift(y, 68), text, LabelFont, AlignLeft, ColourWhite);
 
-    // The GPS ground speed in magenta while there is a fix, else the cruising speed of the settings.
+    // The GPS ground speed in magenta while the fix has its position (the speed the range is computed
+    // from), else the cruising speed of the settings.
     const std::uint16_t row = Shift(y, 83);
     DrawLabel(Shift(x, 8), row, "S:");
-    const bool gps = GpsFixValid == 1;
+    const bool gps = GpsFixHasPosition();
     std::snprintf(text, sizeof text, "%d", gps ? int{GpsData.GroundSpeed} : int{Fuel().CruisingSpeed});
     DrawString(Shift(x, 55), row, text, LabelFont, AlignRight, gps ? ColourMagenta : ColourWhite);
     DrawLabel(Shift(x, 90), row, OptionText(ShortSpeedUnitTexts, SettingsRecord.GpsSettings.SpeedUnit), AlignRight);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "display/clock.h"
 #include "display/draw.h"
@@ -85,16 +86,15 @@ void FormatSunTimes(Text& out) {
     std::snprintf(out, sizeof out, "%s/%s", sunrise, sunset);
 }
 
-// The computed variation while the fix has its position and it is wanted (and defined there), in
-// whole minutes; otherwise the manual one of the settings.
+// The variation in use when it is the computed one (and defined there), in whole minutes; otherwise
+// the manual one of the settings.
 const char* FormatVariation(Text& out) {
-    const TGpsSettings& gps = SettingsRecord.GpsSettings;
-    if (GpsFixHasPosition() && gps.VariationMode == 0 && MagneticVariationAvailable()) {
+    if (AutomaticVariationInUse() && MagneticVariationAvailable()) {
         const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
         std::snprintf(out, sizeof out, "%d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
         return "MAG VAR (AUTO):";
     }
-    const int manual = gps.ManualVariation;
+    const int manual = SettingsRecord.GpsSettings.ManualVariation;
     std::snprintf(out, sizeof out, manual >= 0 ? "%d\xB0 E" : "%d\xB0 W", manual >= 0 ? manual : -manual);
     return "MAG VAR (MAN):";
 }
@@ -125,8 +125,9 @@ void FormatLongitude(double longitude, char (&out)[GpsTextSize]) {
 void FormatCourse(char (&out)[GpsTextSize]) {
     const bool trueCourse = SettingsRecord.GpsSettings.CourseReference == 1;
     const char reference = trueCourse ? 'T' : 'M';
-    if (GpsFixHasPosition())
-        std::snprintf(out, sizeof out, "%d\xB0%c", trueCourse ? GpsData.TrackTrue : GpsData.TrackMagnetic, reference);
+    const std::optional<std::int16_t> course = trueCourse ? GpsData.TrackTrue : TrackMagnetic();
+    if (GpsFixHasPosition() && course)
+        std::snprintf(out, sizeof out, "%d\xB0%c", *course, reference);
     else
         std::snprintf(out, sizeof out, "---\xB0%c", reference);
 }

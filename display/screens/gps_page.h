@@ -21,5 +21,6 @@ void FormatLatitude(double latitude, char (&out)[GpsTextSize]);
 void FormatLongitude(double longitude, char (&out)[GpsTextSize]);
 
 // The course over ground in whole degrees, true ("°T") or magnetic ("°M") as the settings choose;
-// "---" in place of the number until the fix's own position has arrived.
+// "---" in place of the number until the fix's own position has arrived, and for the magnetic one
+// where the variation in use is not defined.
 void FormatCourse(char (&out)[GpsTextSize]);

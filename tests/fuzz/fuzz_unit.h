@@ -6,6 +6,7 @@
 
 #include "display/draw.h"
 #include "display/inputs.h"
+#include "display/nmea.h"
 #include "display/records.h"
 #include "display/screens/runtime_screen.h"
 #include "display/unit_state.h"
@@ -38,7 +39,7 @@ inline void ApplyPanelInputs(const PanelInputs& in) {
     CruiseModeOn = in.cruiseMode;
     EgtScanIndex = in.egtScanIndex;
     ChtScanIndex = in.chtScanIndex;
-    GpsFixValid = in.gpsFixValid;
+    GpsFixValid = GpsPositionFixed = in.gpsFixValid;  // a fix with its position: the GPS speed line
     FuelSystemCode = in.fuelSystemCode;
     FuelSenderFail1 = in.fuelSenderFail1;
     FuelSenderFail2 = in.fuelSenderFail2;

@@ -442,6 +442,47 @@ TEST_F(RunLoopTest, OnStartsTheGpsDataFromScratchAndStillDecodesWhatArrivedWhile
     EXPECT_EQ(shown("LONGITUDE:"), "E011.51667\xB0");
 }
 
+// After Off and On, with AUTO variation, the first RMC brings the fix's position (near Salzburg, where
+// the model gives 4°36' E) and the variation is refreshed there in the same frame, after the RMC was
+// decoded: the magnetic course shown beside it is the true one less that variation, and stays so
+// while no RMC follows.
+TEST_F(RunLoopTest, TheFirstMagneticCourseAfterOnGoesWithTheVariationBesideIt) {
+    host.now = 1748736000;  // 2025-06-01
+    DrawStringRecorder texts;
+    const auto shown = [&](const std::string& label) { return ValueBeside(texts, label); };
+    const auto receive = [] {
+        std::snprintf(GsaSentence, sizeof GsaSentence, "%s", "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+        GsaReady = 1;
+        std::snprintf(RmcSentence, sizeof RmcSentence, "%s",
+                      "GPRMC,120000,A,4703.710,N,01300.000,E,100.0,084.4,010625,,");
+        RmcReady = 1;
+    };
+    const auto onOnTheGpsPage = [&] {
+        StartRunning();
+        CurrentScreen = RunTimeScreen;
+        RunTimePage = PageGps;
+        SystemTick();  // during the start screens: the refresh is due
+    };
+
+    onOnTheGpsPage();
+    receive();
+    loop.Step();
+    ASSERT_EQ(MagvarCounter, 0) << "refreshed";
+    loop.RequestStop();
+    ASSERT_FALSE(loop.Step());
+
+    onOnTheGpsPage();
+    receive();
+    loop.Step();  // draws, then decodes and refreshes
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        texts.Clear();
+        loop.Step();
+        EXPECT_EQ(shown("MAG VAR (AUTO):"), "4\xB0" "36E");
+        EXPECT_EQ(shown("COG:"), "80\xB0M");
+    }
+}
+
 TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {
     struct Case {
         std::time_t now;
@@ -584,7 +625,7 @@ TEST_F(RunLoopTest, AnRmcWithoutAPositionLeavesTheVariationWhereItWas) {
     decodeRmcAndRefresh("GPRMC,120100,A,,,,,022.4,084.4,010625,,");
     EXPECT_EQ(GpsFixValid, 1);
     EXPECT_DOUBLE_EQ(MagneticVariation, munich);
-    EXPECT_EQ(GpsData.TrackMagnetic, static_cast<std::int16_t>(84 - static_cast<int>(munich)));
+    EXPECT_EQ(TrackMagnetic(), static_cast<std::int16_t>(84 - static_cast<int>(munich)));
 
     decodeRmcAndRefresh("GPRMC,120200,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
     EXPECT_DOUBLE_EQ(MagneticVariation, munich);

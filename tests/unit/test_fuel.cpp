@@ -418,7 +418,7 @@ TEST_F(ChannelTest, RangeAndEnduranceFromFlowFuelAndSpeed) {
     for (const auto& c : cases) {
         f.FuelUnit = c.unit;
         f.LitreResolution = c.resolution;
-        GpsFixValid = c.gpsFix;
+        GpsFixValid = GpsPositionFixed = c.gpsFix;  // a fix with its position
         FuelLevel1 = c.level;
         SensorUnitData.FlowPulses1 = c.pulses;
         RunFuelComputer();

@@ -1,14 +1,19 @@
 // The fuel panel: the layout each fuel-system code picks, quantities in each unit and resolution, the
-// time-remaining, speed and range lines, tank boxes and blinking, calculated tanks, signed combined
-// flows, the lost-link crosses and what a loaded record can hold.
+// time-remaining, speed and range lines (and the speed the range is computed from), tank boxes and
+// blinking, calculated tanks, signed combined flows, the lost-link crosses and what a loaded record
+// can hold.
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "display/derived_settings.h"
 #include "display/draw.h"
+#include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/nmea.h"
+#include "display/nmea_mailbox.h"
 #include "display/screens/fuel_panel.h"
 #include "display/screens/main_page.h"
 #include "display/screens/runtime_screen.h"
@@ -117,6 +122,7 @@ TEST_F(FuelPanelTest, TimeRemainingSpeedAndRangeLines) {
     Endurance = 125;
     Range = 321;
     GpsFixValid = 1;
+    GpsPositionFixed = 1;
     GpsData.GroundSpeed = 97;
     Fuel().FuelUnit = 3;
     SettingsRecord.GpsSettings.SpeedUnit = 2;
@@ -141,6 +147,52 @@ TEST_F(FuelPanelTest, TimeRemainingSpeedAndRangeLines) {
     DrawFuelPanel(X, Y);
     EXPECT_EQ(At(texts, X + 90, Y + 91)->text, OptionPlaceholder);
     EXPECT_EQ(texts.Find("nm"), nullptr);
+}
+
+// A receiver reports its fix in GSA before the fix's first RMC position (for good when its RMC comes
+// under another talker). Until that position arrives the GPS speed is none of the fix's: the speed
+// line and the range take the cruising speed, as without a fix.
+TEST_F(FuelPanelTest, TheSpeedAndRangeTakeTheGpsSpeedOnlyOnceTheFixHasItsPosition) {
+    FuelSystemCode = 0;
+    FuelLevel1 = 45;
+    FlowPeriod[0] = 10000;
+    SensorUnitData.FlowPulses1 = 58;  // 29.8 L/hr
+    const auto decode = [](NmeaMailbox& mailbox, std::atomic<std::uint8_t>& ready, const char* body) {
+        std::snprintf(mailbox, sizeof mailbox, "%s", body);
+        ready = 1;
+        DecodeNmeaMailboxes();
+    };
+    struct Step {
+        const char* what;
+        const char* gsa;
+        const char* rmc;
+        const char* speed;
+        std::uint8_t colour;
+        const char* range;
+    };
+    const char* const fix3d = "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1";
+    const Step steps[] = {
+        {"no fix", nullptr, nullptr, "50", ColourWhite, "75"},
+        {"a fix without its position", fix3d, nullptr, "50", ColourWhite, "75"},
+        {"the fix's position", nullptr, "GPRMC,120000,A,4807.038,N,01131.000,E,100.0,084.4,010625,,", "115",
+         ColourMagenta, "173"},
+        {"the fix lost", "GPGSA,A,1,,,,,,,,,,,,,,,", nullptr, "50", ColourWhite, "75"},
+        {"a new fix without its position", fix3d, nullptr, "50", ColourWhite, "75"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.gsa != nullptr) decode(GsaSentence, GsaReady, step.gsa);
+        if (step.rmc != nullptr) decode(RmcSentence, RmcReady, step.rmc);
+        RunFuelComputer();
+        DrawStringRecorder texts;
+        DrawFuelPanel(X, Y);
+        EXPECT_EQ(At(texts, X + 123, Y + 68)->text, "1:30");
+        const DrawnText* speed = At(texts, X + 55, Y + 83);
+        ASSERT_NE(speed, nullptr);
+        EXPECT_EQ(speed->text, step.speed);
+        EXPECT_EQ(speed->colour, step.colour);
+        EXPECT_EQ(At(texts, X + 170, Y + 83)->text, step.range);
+    }
 }
 
 TEST_F(FuelPanelTest, DifferentialFlowCanBeNegativeAndSumsDoNotWrap) {

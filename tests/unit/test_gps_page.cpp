@@ -160,8 +160,8 @@ TEST_F(GpsPageTest, InformationRowsFromTheDecodedValues) {
     GpsData.AltitudeFeet = 1234;
     GpsData.AltitudeMetres = 376;
     GpsData.GroundSpeed = 112;
-    GpsData.TrackMagnetic = 271;
     GpsData.TrackTrue = 265;
+    MagneticVariation = -6.5;  // AUTO: 265° true is 271° magnetic
     GpsData.SatellitesUsed = 7;
     GpsData.SatellitesInView = 11;
     GpsData.Pdop = 1.84;
@@ -386,6 +386,68 @@ TEST_F(GpsPageTest, VariationAutomaticWithAFixElseManual) {
     texts.Clear();
     DrawGpsInfo();
     EXPECT_EQ(ValueOf(texts, "MAG VAR (MAN):"), "12\xB0 E");
+}
+
+// The variation is refreshed after the RMC that brought the position, and the setup can change the
+// variation's mode or manual value while no RMC comes: the magnetic course is always the true one
+// less the variation shown beside it.
+TEST_F(GpsPageTest, TheMagneticCourseGoesWithTheVariationShownWithoutANewRmc) {
+    Decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    Decode(RmcSentence, RmcReady, "GPRMC,120000,A,4703.710,N,01300.000,E,100.0,084.4,010625,,");
+    MagneticVariation = 4.6;  // the refresh at the new position
+    struct Case {
+        std::uint8_t variationMode;
+        std::int16_t manual;
+        const char* cog;
+        const char* variationLabel;
+        const char* variation;
+    };
+    const Case cases[] = {
+        {0, 0, "80\xB0M", "MAG VAR (AUTO):", "4\xB0" "36E"},
+        {1, -5, "89\xB0M", "MAG VAR (MAN):", "5\xB0 W"},
+        {1, 10, "74\xB0M", "MAG VAR (MAN):", "10\xB0 E"},
+        {1, 90, "354\xB0M", "MAG VAR (MAN):", "90\xB0 E"},
+        {0, 90, "80\xB0M", "MAG VAR (AUTO):", "4\xB0" "36E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cog);
+        SettingsRecord.GpsSettings.VariationMode = c.variationMode;
+        SettingsRecord.GpsSettings.ManualVariation = c.manual;
+        const InfoRows rows = DrawnInfo();
+        EXPECT_EQ(rows.cog, c.cog);
+        EXPECT_EQ(rows.variationLabel, c.variationLabel);
+        EXPECT_EQ(rows.variation, c.variation);
+    }
+}
+
+// Near the north dip pole the model gives no variation: with AUTO the magnetic course shows dashes
+// while the true course and the speed go on changing, rather than the last magnetic course.
+TEST_F(GpsPageTest, WhereTheVariationIsNotDefinedTheMagneticCourseShowsDashes) {
+    PcClock = {0, 0, 0, 1, 1, 2020};
+    Decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    const char* const munich = "GPRMC,120000,A,4807.038,N,01131.000,E,100.0,224.0,010120,,";
+    const char* const pole84 = "GPRMC,120100,A,8630.000,N,16254.000,E,050.0,084.0,010120,,";
+    const char* const pole200 = "GPRMC,120200,A,8630.000,N,16254.000,E,080.0,200.0,010120,,";
+    struct Step {
+        const char* rmc;
+        std::uint8_t courseReference;  // 1 TRUE, 0 MAGNETIC
+        const char* cog;
+        const char* sog;
+    };
+    const Step steps[] = {
+        {munich, 0, "221\xB0M", "115 mph"},  {pole84, 0, "---\xB0M", "58 mph"},
+        {pole200, 0, "---\xB0M", "92 mph"},  {pole200, 1, "200\xB0T", "92 mph"},
+        {pole84, 1, "84\xB0T", "58 mph"},    {pole200, 0, "---\xB0M", "92 mph"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.rmc);
+        SettingsRecord.GpsSettings.CourseReference = step.courseReference;
+        Decode(RmcSentence, RmcReady, step.rmc);
+        UpdateMagneticVariation();  // the run loop's refresh at the new position
+        const InfoRows rows = DrawnInfo();
+        EXPECT_EQ(rows.cog, step.cog);
+        EXPECT_EQ(rows.sog, step.sog);
+    }
 }
 
 TEST_F(GpsPageTest, SkyPlotPlacesSatellitesNorthUp) {

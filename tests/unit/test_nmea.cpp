@@ -290,9 +290,10 @@ TEST_F(NmeaDecoderTest, AnRmcWithoutACompletePositionKeepsTheLastOne) {
 }
 
 // Position fields that are no NMEA angle with its hemisphere (a number that is not plain digits with
-// a decimal point, a hemisphere other than its two letters, fields shifted or swapped) are no
-// position: the last one stays and does not become the fix's. Speed and track are decoded as in any
-// RMC. Well-formed fields replace the position.
+// a decimal point, a hemisphere other than its two letters, fields shifted or swapped) or no place on
+// the globe (a latitude past 90°, a longitude past 180°, minutes of 60 or more) are no position: the
+// last one stays and does not become the fix's. Speed and track are decoded as in any RMC.
+// Well-formed fields replace the position, up to the poles and the date line themselves.
 TEST_F(NmeaDecoderTest, AnRmcWithMalformedPositionFieldsKeepsTheLastPosition) {
     constexpr double Munich[2] = {48.1173, 11.516666667};
     struct Case {
@@ -319,9 +320,24 @@ TEST_F(NmeaDecoderTest, AnRmcWithMalformedPositionFieldsKeepsTheLastPosition) {
         {"4807.038,n,00900.0000,e", Munich[0], Munich[1], 0},
         {"4807.038,E,00900.0000,N", Munich[0], Munich[1], 0},  // the hemispheres swapped
         {"00900.0000,E,4807.038,N", Munich[0], Munich[1], 0},  // latitude and longitude swapped
+        {"12345.000,N,00900.0000,E", Munich[0], Munich[1], 0},  // 123° 45'
+        {"4807.038,N,99999.000,E", Munich[0], Munich[1], 0},    // 999° 99'
+        {"4875.0000,N,00900.0000,E", Munich[0], Munich[1], 0},  // 75 minutes
+        {"9000.0001,N,00900.0000,E", Munich[0], Munich[1], 0},
+        {"9000.0001,S,00900.0000,E", Munich[0], Munich[1], 0},
+        {"4807.038,N,18000.0001,E", Munich[0], Munich[1], 0},
+        {"4807.038,N,18000.0001,W", Munich[0], Munich[1], 0},
+        {"4860.000,N,00900.0000,E", Munich[0], Munich[1], 0},
+        {"4807.038,N,00060.0,E", Munich[0], Munich[1], 0},
         {"3854.5087,S,07726.4523,W", -38.908478333, -77.440871667, 1},
         {"3854,S,07726,W", -38.9, -77.433333333, 1},
         {"3854.,S,.6,W", -38.9, -0.01, 1},
+        {"8959.9999,N,00900.0000,E", 89.999998333, 9.0, 1},
+        {"9000.0000,N,00900.0000,E", 90.0, 9.0, 1},
+        {"9000.0000,S,00900.0000,E", -90.0, 9.0, 1},
+        {"4807.038,N,18000.0000,E", 48.1173, 180.0, 1},
+        {"4807.038,N,18000.0000,W", 48.1173, -180.0, 1},
+        {"4859.999,N,00059.999,W", 48.999983333, -0.999983333, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -407,17 +423,26 @@ TEST_F(NmeaDecoderTest, RmcMagneticTrackFromTheAutomaticOrManualVariation) {
         Put(RmcSentence, std::string("GPRMC,123519,") + c.status + ",4807.038,N,01131.000,E,000.0," + c.track + ",230394,,");
         ParseNmeaRmc();
         EXPECT_EQ(GpsData.TrackTrue, c.trackTrue) << c.track;
-        EXPECT_EQ(GpsData.TrackMagnetic, c.trackMagnetic) << c.track;
+        EXPECT_EQ(TrackMagnetic(), c.trackMagnetic) << c.track;
     }
 }
 
-TEST_F(NmeaDecoderTest, RmcKeepsTheMagneticTrackWhereTheVariationIsNotAvailable) {
-    GpsData.TrackMagnetic = 123;
-    MagneticVariation = std::numeric_limits<double>::quiet_NaN();
+// Near a magnetic pole the model gives no variation: with AUTO there is no magnetic track (not the
+// last one), while the true track is decoded and a manual variation still gives one.
+TEST_F(NmeaDecoderTest, NoMagneticTrackWhereTheAutomaticVariationIsNotDefined) {
+    SettingsRecord.GpsSettings.ManualVariation = -6;
+    MagneticVariation = 10.0;
     Put(RmcSentence, ExampleRmc);
     ParseNmeaRmc();
-    EXPECT_EQ(GpsData.TrackTrue, 84);
-    EXPECT_EQ(GpsData.TrackMagnetic, 123);
+    ASSERT_EQ(TrackMagnetic(), 74);
+
+    MagneticVariation = std::numeric_limits<double>::quiet_NaN();
+    Put(RmcSentence, "GPRMC,123520,A,4807.038,N,01131.000,E,022.4,200.0,230394,,");
+    ParseNmeaRmc();
+    EXPECT_EQ(GpsData.TrackTrue, 200);
+    EXPECT_EQ(TrackMagnetic(), std::nullopt);
+    SettingsRecord.GpsSettings.VariationMode = 1;  // MANUAL
+    EXPECT_EQ(TrackMagnetic(), 206);
 }
 
 TEST_F(NmeaDecoderTest, RmcBoundsNumbersFromAFaultyReceiver) {
