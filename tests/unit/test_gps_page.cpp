@@ -1,13 +1,14 @@
 // The GPS page: position and course texts in each format (rounded before they are split), the rows
 // of the information block, sun times in every time zone, the variation, the sky plot's places, the
 // signal chart and the lost-data cross.
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/clock.h"
@@ -114,7 +115,27 @@ protected:
     }
 };
 
-const std::regex SunTimesShown("[0-2][0-9]:[0-5][0-9]/[0-2][0-9]:[0-5][0-9]");
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "HH:MM/HH:MM", both times of the day (00:00 to 23:59).
+bool IsSunTimesPair(const std::string& text) {
+    const auto time_of_day = [&text](std::size_t at) {
+        const std::string_view hours = std::string_view(text).substr(at, 2);
+        const std::string_view minutes = std::string_view(text).substr(at + 3, 2);
+        return text[at + 2] == ':' && AllDigits(hours) && AllDigits(minutes) && std::stoi(std::string(hours)) < 24 &&
+               std::stoi(std::string(minutes)) < 60;
+    };
+    return text.size() == 11 && text[5] == '/' && time_of_day(0) && time_of_day(6);
+}
+
+// Whole degrees and minutes east, "4\xB036E".
+bool IsVariationEast(const std::string& text) {
+    const std::size_t degree = text.find('\xB0');
+    return degree != std::string::npos && text.ends_with('E') && AllDigits(std::string_view(text).substr(0, degree)) &&
+           AllDigits(std::string_view(text).substr(degree + 1, text.size() - degree - 2));
+}
 
 }  // namespace
 
@@ -214,7 +235,6 @@ TEST_F(GpsPageTest, SunTimesFollowTheTimeZoneAndNeverLeaveTheDay) {
     GpsData.Latitude = 47.0;
     GpsData.Longitude = 8.0;
     PcClock = {0, 0, 12, 21, 6, 2026};
-    const std::regex clock("([01][0-9]|2[0-3]):[0-5][0-9]/([01][0-9]|2[0-3]):[0-5][0-9]");
     const auto minutes = [](const std::string& text, std::size_t at) {
         return std::stoi(text.substr(at, 2)) * 60 + std::stoi(text.substr(at + 3, 2));
     };
@@ -224,7 +244,7 @@ TEST_F(GpsPageTest, SunTimesFollowTheTimeZoneAndNeverLeaveTheDay) {
         DrawStringRecorder texts;
         DrawGpsInfo();
         const std::string text = ValueOf(texts, "SUNRISE/SUNSET:");
-        ASSERT_TRUE(std::regex_match(text, clock)) << text << " at offset " << offset;
+        ASSERT_TRUE(IsSunTimesPair(text)) << text << " at offset " << offset;
         // Sunrise moves with the offset, folded into one day (within a minute of rounding).
         const int shifted = ((minutes(text, 0) - offset) % 1440 + 1440) % 1440;
         if (reference < 0) reference = shifted;
@@ -294,10 +314,10 @@ TEST_F(GpsPageTest, AFixShowsWhatComesWithThePositionOnlyOnceThePositionHasArriv
     EXPECT_EQ(rows.longitude, "E011.51667\xB0");
     EXPECT_EQ(rows.sog, "26 mph");
     EXPECT_EQ(rows.cog, "84\xB0T");
-    EXPECT_TRUE(std::regex_match(rows.sunTimes, SunTimesShown)) << rows.sunTimes;
+    EXPECT_TRUE(IsSunTimesPair(rows.sunTimes)) << rows.sunTimes;
     EXPECT_EQ(rows.variationLabel, "MAG VAR (AUTO):");
     EXPECT_GT(MagneticVariation, 3.5);  // about 4° E near Munich
-    EXPECT_TRUE(std::regex_match(rows.variation, std::regex("[0-9]+\xB0[0-9]+E"))) << rows.variation;
+    EXPECT_TRUE(IsVariationEast(rows.variation)) << rows.variation;
 
     // On, then a receiver that sends GSA only: nothing of the run before shows.
     ResetGpsData();
@@ -345,7 +365,7 @@ TEST_F(GpsPageTest, AnRmcWithAGarbledPositionIsNoPositionOnThePage) {
 
     Decode(RmcSentence, RmcReady, "GPRMC,120000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
     const std::string munichSunTimes = DrawnInfo().sunTimes;
-    ASSERT_TRUE(std::regex_match(munichSunTimes, SunTimesShown)) << munichSunTimes;
+    ASSERT_TRUE(IsSunTimesPair(munichSunTimes)) << munichSunTimes;
     Decode(RmcSentence, RmcReady, garbled);
     const InfoRows rows = DrawnInfo();
     EXPECT_EQ(rows.latitude, "N48.11730\xB0");
