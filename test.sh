@@ -7,7 +7,7 @@ scripts/deps.sh
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" \
-  -DVEXLOR_SANITIZE=ON -DVEXLOR_TEST_HOOKS=ON
+  -DVEXLOR_SANITIZE=ON -DVEXLOR_TEST_HOOKS=ON -DVEXLOR_WERROR=ON
 cmake --build build -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
