@@ -70,7 +70,7 @@ public:
 
     NmeaFields(const char* body, std::size_t capacity);
     std::string_view operator[](std::size_t index) const {
-        return index < count_ ? fields_[index] : std::string_view{};
+        return index < count_ && index < MaxFields ? fields_[index] : std::string_view{};
     }
 
 private:

@@ -152,10 +152,10 @@ TEST_F(MiscSetupTest, SaveThenRecallRestoresEveryFieldAndSetsTheVersion) {
 TEST_F(MiscSetupTest, RecallTakesOnlyAWholeFileWithItsCheckCode) {
     std::memcpy(SettingsRecord.MiscSettings.Registration, "ZK-ABC  ", 9);
     const Bytes image = FileImage(RecordBytes());
-    Bytes cut = image;
-    cut.pop_back();
+    ASSERT_EQ(image.size(), SettingsFileSize);
+    const Bytes cut(image.begin(), image.end() - 1);
     Bytes wrongCode = image;
-    wrongCode.back() ^= 0x01;
+    wrongCode[SettingsFileSize - 1] ^= 0x01;
     Bytes changedRecord = image;
     changedRecord[1000] ^= 0x80;
     Bytes extra = image;

@@ -166,9 +166,12 @@ protected:
     }
 
     static Bytes Picture(std::uint16_t width, std::uint16_t height, const Bytes& packets) {
-        Bytes bytes = {static_cast<std::uint8_t>(width & 0xFF), static_cast<std::uint8_t>(width >> 8),
-                       static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8)};
-        bytes.insert(bytes.end(), packets.begin(), packets.end());
+        Bytes bytes(4 + packets.size());
+        bytes[0] = static_cast<std::uint8_t>(width & 0xFF);
+        bytes[1] = static_cast<std::uint8_t>(width >> 8);
+        bytes[2] = static_cast<std::uint8_t>(height & 0xFF);
+        bytes[3] = static_cast<std::uint8_t>(height >> 8);
+        std::copy(packets.begin(), packets.end(), bytes.begin() + 4);
         return bytes;
     }
 

@@ -65,7 +65,7 @@ TEST(EngineLogHeader, ColumnTitlesRenameOnlyTheirSeries) {
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
         const SeriesInfo& info = kSeriesTable[i];
         SCOPED_TRACE(info.name);
-        const std::string expected = info.titleFromHeader ? "C" + std::to_string(info.column)
+        const std::string expected = info.titleFromHeader ? std::string("C").append(std::to_string(info.column))
                                                           : std::string(info.layoutTitle);
         EXPECT_EQ(log.seriesTitles[i], expected);
     }
