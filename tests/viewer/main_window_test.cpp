@@ -633,7 +633,9 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     const qint64 took = clock.elapsed();
     EXPECT_EQ(result->status, LoadStatus::Loaded);
     EXPECT_GE(ticks, static_cast<int>(took / 10 / 4)) << "the window stopped handling its events";
-    if (took > 3 * 300) EXPECT_TRUE(progressShown) << took << " ms";
+    if (took > 3 * 300) {
+        EXPECT_TRUE(progressShown) << took << " ms";
+    }
     EXPECT_FALSE(window_->LoadProgress->isVisible());
     EXPECT_TRUE(window_->Button6->isEnabled());
     EXPECT_FALSE(window_->IsLoading());
