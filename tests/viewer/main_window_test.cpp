@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include <QChart>
@@ -1102,6 +1104,15 @@ std::string Entry(const fs::path& path) {
            std::to_string(info.st_rdev) + " size " + std::to_string(info.st_size) + link;
 }
 
+// Every entry in `folder` and its folders, links not followed, by its path there.
+std::map<fs::path, std::string> Tree(const fs::path& folder) {
+    std::map<fs::path, std::string> tree;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        tree[entry.path().lexically_relative(folder)] = Entry(entry.path());
+    }
+    return tree;
+}
+
 std::string FileText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -1131,9 +1142,14 @@ protected:
             const fs::path behind = at.parent_path() / ("behind-" + at.filename().string());
             make(at, behind);
             check(write.write(*window_, folder_.filePath(write.name)), at, behind);
-            fs::remove_all(at);
-            fs::remove_all(behind);
+            EmptyFolder();
         }
+    }
+
+    fs::path Folder() const { return QFile::encodeName(folder_.path()).toStdString(); }
+
+    void EmptyFolder() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
     }
 };
 
@@ -1199,6 +1215,122 @@ TEST_F(WindowWrites, ReplaceOnlyARegularFile) {
                 EXPECT_FALSE(text.empty());
                 EXPECT_NE(text, "old");
             });
+    }
+}
+
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Links as the system follows them: a link's target is taken from the folder the system reached,
+// so ".." after a linked folder climbs from where that link leads, not back over the link's name.
+struct LinkShape {
+    const char* shape;
+    // Makes the links in `folder` for a write to `at` there.
+    std::function<void(const fs::path& folder, const fs::path& at)> make;
+    const char* opened;  // the file the system opens under `at`, in `folder`; nullptr for none
+
+    // The shape, and "unrelated" in "real" beside `at`, where a target read as text leads.
+    void Make(const fs::path& folder, const fs::path& at) const {
+        WriteText(folder / "real", "unrelated");
+        make(folder, at);
+    }
+};
+
+const LinkShape kLinkShapes[] = {
+    {"a link that climbs out of a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep/x", folder / "sub");
+         WriteText(folder / "other/deep/real", "old");
+         fs::create_symlink("sub/../real", at);
+     },
+     "other/deep/real"},
+    {"a link to nothing yet behind a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep/x", folder / "sub");
+         fs::create_symlink("sub/../real", at);
+     },
+     "other/deep/real"},
+    {"a relative link inside a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep");
+         fs::create_directory_symlink("other/deep", folder / "sub");
+         fs::create_symlink("../real", folder / "other/deep/next");
+         fs::create_symlink("sub/next", at);
+     },
+     "other/real"},
+    {"an absolute link through a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep/x", folder / "sub");
+         fs::create_symlink(folder / "sub/../real", at);
+     },
+     "other/deep/real"},
+    {"a chain of links through linked folders",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep", folder / "a");
+         fs::create_directory_symlink("deep/x", folder / "other/b");
+         fs::create_symlink("../b/two", folder / "other/deep/one");
+         fs::create_symlink("../../real", folder / "other/deep/x/two");
+         fs::create_symlink("a/one", at);
+     },
+     "other/real"},
+    {"a loop through a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other");
+         fs::create_directory_symlink("other", folder / "sub");
+         fs::create_symlink("../" + at.filename().string(), folder / "other/loop");
+         fs::create_symlink("sub/loop", at);
+     },
+     nullptr},
+};
+
+// A write goes to the file the system opens under the name, and nothing else changes.
+TEST_F(WindowWrites, FollowLinksAsTheSystemDoes) {
+    for (const LinkShape& c : kLinkShapes) {
+        SCOPED_TRACE(c.shape);
+        std::map<fs::path, std::string> before;
+        ForEachWrite(
+            [&](const fs::path& at, const fs::path&) {
+                c.Make(Folder(), at);
+                before = Tree(Folder());
+            },
+            [&](bool written, const fs::path&, const fs::path&) {
+                EXPECT_EQ(written, c.opened != nullptr);
+                std::map<fs::path, std::string> after = Tree(Folder());
+                if (c.opened != nullptr) {
+                    const fs::path opened = Folder() / c.opened;
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(opened)));
+                    const std::string text = FileText(opened);
+                    EXPECT_FALSE(text.empty());
+                    EXPECT_NE(text, "old");
+                    before.erase(c.opened);
+                    after.erase(c.opened);
+                }
+                EXPECT_EQ(after, before);
+                EXPECT_EQ(FileText(Folder() / "real"), "unrelated");
+            });
+    }
+}
+
+// Choices saved through links are the ones read back: the settings are read from the file they
+// were written to.
+TEST_F(WindowWrites, SettingsSavedThroughLinksAreReadBack) {
+    for (const LinkShape& c : kLinkShapes) {
+        if (c.opened == nullptr) continue;
+        SCOPED_TRACE(c.shape);
+        c.Make(Folder(), QFile::encodeName(SettingsPath()).toStdString());
+        window_->Series[3]->setVisible(false);
+        ASSERT_TRUE(window_->SaveSettings());
+        const std::unique_ptr<TfrmMain> next = NewWindow();
+        Show(*next);
+        EXPECT_EQ(next->ViewerSettings, window_->ViewerSettings);
+        EXPECT_EQ(next->ViewerSettings[FirstSeriesShown + 3], 0);
+        EXPECT_FALSE(next->Series[3]->isVisible());
+        EXPECT_EQ(FileText(Folder() / "real"), "unrelated");
+        next->hide();
+        EmptyFolder();
     }
 }
 
