@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QCategoryAxis>
 #include <QElapsedTimer>
@@ -31,6 +32,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -83,55 +86,73 @@ struct ShownBox {
     bool plain;  // every text in it is shown as plain text
 };
 
-// Loads `path` as the user does: the load button, its file dialog, into whose name box the path is
-// typed, and the message box that tells the outcome, which is returned. It returns within its
-// deadline whatever happens: a dialog still open then is rejected and nothing is returned, so a test
-// whose dialogs do not go as expected fails instead of waiting for ever.
-std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
-    constexpr qint64 kDeadlineMs = 60000;  // only a dialog that goes wrong takes it, however busy the machine
-    QElapsedTimer clock;
-    clock.start();
-    std::optional<ShownBox> shown;
-    QTimer answer;
-    // The dialogs run their own event loops: they are looked for among the windows shown, again and
-    // again, until each has been answered. An answer is queued, not given here: a dialog may open
-    // another (a file dialog warns of a file it cannot find), which this timer must reach as well.
-    const auto queue = [](QDialog* dialog, const char* reply) {
-        QMetaObject::invokeMethod(dialog, reply, Qt::QueuedConnection);
-    };
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            if (dialog == nullptr || !dialog->isVisible()) continue;
-            if (clock.elapsed() > kDeadlineMs) {
-                queue(dialog, "reject");
-            } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-                // Typed, not selected: selectFile() leaves the name box alone while it has the focus,
-                // and the dialog then has no file to open.
-                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (name == nullptr) {
-                    ADD_FAILURE() << "the file dialog has no name box";
-                    queue(files, "reject");
-                    return;
+// Replies to a dialog, queued rather than given at once: a dialog may open another (a file dialog
+// warns of a file it cannot find), which the answers must reach as well.
+void Queue(QObject& target, const char* reply) { QMetaObject::invokeMethod(&target, reply, Qt::QueuedConnection); }
+
+// While it lives, answers the dialogs shown, which run their own event loops: they are looked for
+// among the windows shown, again and again, and each is given to the answer. Past its deadline, which
+// only dialogs that go wrong reach however busy the machine, a dialog still open is rejected instead,
+// so that a test whose dialogs do not go as expected fails instead of waiting for ever.
+class DialogAnswers {
+public:
+    static constexpr qint64 kDeadlineMs = 60000;
+
+    explicit DialogAnswers(std::function<void(QDialog&)> answer) {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                if (dialog == nullptr || !dialog->isVisible()) continue;
+                if (PastDeadline()) {
+                    Queue(*dialog, "reject");
+                } else {
+                    answer(*dialog);
                 }
-                name->setText(path);
-                queue(files, "accept");  // as its Open button does
-            } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-                ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
-                for (const QLabel* label : box->findChildren<QLabel*>()) {
-                    if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
-                }
-                shown = seen;
-                queue(box, "accept");
             }
+        });
+        timer_.start(10);
+    }
+
+    bool PastDeadline() const { return clock_.elapsed() > kDeadlineMs; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
+
+// Loads `path` as the user does: the load button, its file dialog, into whose name box the path is
+// typed, and the message box that tells the outcome, which is returned. It returns within the
+// answers' deadline whatever happens, and then nothing is returned.
+std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
+    std::optional<ShownBox> shown;
+    const DialogAnswers answers([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            // Typed, not selected: selectFile() leaves the name box alone while it has the focus,
+            // and the dialog then has no file to open.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "the file dialog has no name box";
+                Queue(*files, "reject");
+                return;
+            }
+            name->setText(path);
+            Queue(*files, "accept");  // as its Open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
+            }
+            shown = seen;
+            Queue(*box, "accept");
         }
     });
-    answer.start(10);
     window.Button6Click();  // returns once its file dialog is closed; the load goes on
     // Past the deadline, the load that may still run is waited for, so that its message box is
     // answered here and not left to wait in a later test.
     static_cast<void>(QTest::qWaitFor(
-        [&] { return shown || (clock.elapsed() > kDeadlineMs && window.Button6->isEnabled()); }, 3 * kDeadlineMs));
+        [&] { return shown || (answers.PastDeadline() && window.Button6->isEnabled()); },
+        3 * DialogAnswers::kDeadlineMs));
     return shown;
 }
 
@@ -1331,6 +1352,123 @@ TEST_F(WindowWrites, SettingsSavedThroughLinksAreReadBack) {
         EXPECT_EQ(FileText(Folder() / "real"), "unrelated");
         next->hide();
         EmptyFolder();
+    }
+}
+
+// Prints as the user does: the Print Graph button and its print dialog, where the file printer is
+// chosen, `typed` is typed as its output file and the Print button is pressed. The texts of the message
+// boxes that follow are returned in the order shown; a question whether to replace a file is answered
+// Yes.
+std::vector<std::string> PrintWithTheButton(TfrmMain& window, const QString& typed) {
+    std::vector<std::string> shown;
+    bool pressed = false;
+    QPointer<QMessageBox> last;  // seen already, as it may be found again before the answer is taken
+    const DialogAnswers answers([&](QDialog& dialog) {
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            if (pressed) return;
+            pressed = true;
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = print->findChild<QDialogButtonBox*>();
+            if (printers == nullptr || name == nullptr || buttons == nullptr) {
+                ADD_FAILURE() << "the print dialog has no printer list, name box or buttons";
+                Queue(*print, "reject");
+                return;
+            }
+            printers->setCurrentIndex(printers->count() - 1);  // the file printer comes last
+            name->setText(typed);
+            Queue(*buttons->button(QDialogButtonBox::Ok), "click");
+        } else if (auto* box = qobject_cast<QMessageBox*>(&dialog); box != nullptr && box != last) {
+            last = box;
+            shown.push_back(box->text().toStdString());
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                Queue(*yes, "click");
+            } else {
+                Queue(*box, "accept");
+            }
+        }
+    });
+    window.Button5->click();
+    EXPECT_TRUE(pressed) << "no print dialog";
+    return shown;
+}
+
+// A print to a file goes where the viewer's other writes go, as atomically; the dialog refuses
+// anything else in the place of the file at once, before Qt's print dialog opens it to see whether it
+// may write there, and the print fails.
+TEST_F(WindowWrites, PrintToAFileOnlyWhereAFileMayBeWritten) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const std::string not_printed = "The graph could not be printed.";
+    const auto link = [](const char* from, const char* to) {
+        return [=](const fs::path& folder) { fs::create_symlink(to, folder / from); };
+    };
+    struct PrintCase {
+        const char* target;
+        const char* fifo;  // where a FIFO stands, in the test folder; nullptr for none
+        std::function<void(const fs::path& folder)> make;
+        const char* printed;  // the file that gets the print, in the test folder; nullptr for none
+        bool relative = false;  // "f.pdf" is typed, not the whole name: Qt prints it in the home folder
+    };
+    std::vector<PrintCase> cases = {
+        {"a FIFO", "f.pdf", [](const fs::path&) {}, nullptr},
+        {"a link to a FIFO", "behind.pdf", link("f.pdf", "behind.pdf"), nullptr},
+        {"a folder", nullptr, [](const fs::path& folder) { fs::create_directory(folder / "f.pdf"); }, nullptr},
+        {"a link to a folder", nullptr,
+         [&](const fs::path& folder) {
+             fs::create_directory(folder / "behind");
+             link("f.pdf", "behind")(folder);
+         },
+         nullptr},
+        // Replaced, not rewritten: a hard link to the old file keeps the old contents.
+        {"a regular file", nullptr,
+         [](const fs::path& folder) {
+             WriteText(folder / "f.pdf", "old");
+             fs::create_hard_link(folder / "f.pdf", folder / "hard");
+         },
+         "f.pdf"},
+        {"nothing yet", nullptr, [](const fs::path&) {}, "f.pdf"},
+        {"nothing yet, named in the home folder", nullptr, [](const fs::path&) {}, "f.pdf", true},
+    };
+    // Through a link to nothing yet, Qt's print dialog would create the file to see whether it may
+    // write there, then delete the name it was given: the link.
+    for (const LinkShape& shape : kLinkShapes) {
+        cases.push_back({shape.shape, nullptr, [&shape](const fs::path& folder) { shape.Make(folder, folder / "f.pdf"); },
+                         shape.opened});
+    }
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(folder_.path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::map<fs::path, std::string> before;
+        std::vector<std::string> shown;
+        const auto print = [&] {
+            c.make(Folder());
+            before = Tree(Folder());
+            shown = PrintWithTheButton(*window_, c.relative ? QStringLiteral("f.pdf") : folder_.filePath("f.pdf"));
+        };
+        if (c.fifo != nullptr) {
+            EXPECT_TRUE(testsupport::ReturnsBesideAFifo(Folder() / c.fifo, print)) << "waited on the FIFO";
+        } else {
+            print();
+        }
+        std::map<fs::path, std::string> after = Tree(Folder());
+        if (c.printed == nullptr) {
+            EXPECT_EQ(shown, std::vector<std::string>{not_printed});
+        } else {
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), not_printed), 0);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Folder() / c.printed)));
+            EXPECT_EQ(FileText(Folder() / c.printed).substr(0, 4), "%PDF");
+            before.erase(c.printed);
+            after.erase(c.printed);
+        }
+        EXPECT_EQ(after, before);
+        EmptyFolder();
+    }
+    if (home.isNull()) {
+        qunsetenv("HOME");
+    } else {
+        qputenv("HOME", home);
     }
 }
 
