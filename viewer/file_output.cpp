@@ -3,40 +3,55 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace vistrel {
 namespace {
 
-// The name a write replaces: `path`, or the name its chain of symbolic links finally gives. A chain
-// longer than the system follows (a loop) ends on a link.
-QString NameBehindLinks(QString path) {
+namespace fs = std::filesystem;
+
+// The name the system opens for `path`: each folder on the way resolved by the system, and a link
+// in the last place followed from the folder reached, so that ".." after a linked folder climbs from
+// where that link leads. A chain longer than the system follows (a loop) ends on a link. Nothing
+// when a folder on the way cannot be reached.
+std::optional<fs::path> NameBehindLinks(fs::path path) {
     constexpr int kMostLinkHops = 40;
-    for (int hop = 0; hop < kMostLinkHops; ++hop) {
-        const QFileInfo link(path);
-        if (!link.isSymLink()) break;
-        path = link.symLinkTarget();
+    for (int hop = 0;; ++hop) {
+        std::error_code error;
+        const fs::path folder = fs::canonical(path.has_parent_path() ? path.parent_path() : ".", error);
+        if (error) return std::nullopt;
+        path = folder / path.filename();
+        if (hop == kMostLinkHops || !fs::is_symlink(fs::symlink_status(path, error))) return path;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) return std::nullopt;
+        path = folder / target;  // an absolute target stands alone
     }
-    return path;
 }
 
 // Whether `name` (no link followed) is a regular file, or nothing yet.
-bool IsRegularOrFree(const QString& name) {
+bool IsRegularOrFree(const fs::path& name) {
     struct stat info{};
-    if (lstat(QFile::encodeName(name).constData(), &info) == 0) return S_ISREG(info.st_mode);
+    if (lstat(name.c_str(), &info) == 0) return S_ISREG(info.st_mode);
     return errno == ENOENT;
 }
 
 }  // namespace
 
+std::optional<QString> FileToReplace(const QString& path) {
+    const std::optional<fs::path> name = NameBehindLinks(QFile::encodeName(path).toStdString());
+    if (!name || !IsRegularOrFree(*name)) return std::nullopt;
+    return QFile::decodeName(QByteArray::fromStdString(name->native()));
+}
+
 WriteResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    // The save file would rename its temporary over whatever the name gives, a device too.
-    const QString target = NameBehindLinks(path);
-    if (!IsRegularOrFree(target)) return WriteResult::NotOpened;
-    QSaveFile file(target);
+    // The save file would rename its temporary over whatever the name gives, a device too, and it
+    // follows a link by its text.
+    const std::optional<QString> target = FileToReplace(path);
+    if (!target) return WriteResult::NotOpened;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) return WriteResult::NotOpened;
     if (!write(file)) return WriteResult::NotWritten;  // the temporary file is dropped
     return file.commit() ? WriteResult::Written : WriteResult::NotWritten;

@@ -27,7 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +46,7 @@
 #include "viewer/kml_document.h"
 #include "viewer/kmlsettings.h"
 #include "viewer/log/windows1252.h"
+#include "viewer/print_dialog.h"
 #include "viewer/print_layout.h"
 #include "viewer/series_legend.h"
 #include "viewer/series_points.h"
@@ -724,17 +725,32 @@ bool TfrmMain::PrintChart(QPrinter& printer) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Portrait);
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        const PageRectangle page = PrintRectangle(printer.width(), printer.height());
-        const QRectF target(page.left, page.top, page.right - page.left, page.bottom - page.top);
-        Chart1->render(&painter, target, Chart1->viewport()->rect(), Qt::KeepAspectRatio);
-        printed = painter.end();
+    bool printed = false;
+    if (printer.outputFileName().isEmpty()) {
+        printed = PaintChartPage(printer);
+    } else {
+        // The printer would open its file itself, whatever stands there; the page goes to the file as
+        // the viewer's other writes do.
+        printed = WriteFileAtomically(printer.outputFileName(), [&](QIODevice& file) {
+                      QPdfWriter pdf(&file);
+                      pdf.setPageLayout(printer.pageLayout());
+                      pdf.setResolution(printer.resolution());
+                      pdf.setTitle(printer.docName());
+                      return PaintChartPage(pdf);
+                  }) == WriteResult::Written;
     }
     printer.setPageOrientation(remembered);
     QGuiApplication::restoreOverrideCursor();
     return printed;
+}
+
+bool TfrmMain::PaintChartPage(QPaintDevice& page) {
+    QPainter painter;
+    if (!painter.begin(&page)) return false;
+    const PageRectangle area = PrintRectangle(page.width(), page.height());
+    const QRectF target(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    Chart1->render(&painter, target, Chart1->viewport()->rect(), Qt::KeepAspectRatio);
+    return painter.end();
 }
 
 WriteResult TfrmMain::ExportKml(const QString& path) {
@@ -805,9 +821,10 @@ void TfrmMain::Button4Click() {
 
 void TfrmMain::Button5Click() {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!PrintChart(printer)) {
+    TPrintDialog dialog(&printer, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted && !dialog.OutputFileRefused()) return;  // cancelled
+    if (!accepted || !PrintChart(printer)) {
         ShowMessage(this, QStringLiteral("The graph could not be printed."), QMessageBox::Critical);
     }
 }

@@ -22,6 +22,7 @@ class QComboBox;
 class QCategoryAxis;
 class QLabel;
 class QLineSeries;
+class QPaintDevice;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
@@ -155,6 +156,7 @@ private:
     void ResetAxes();
     void RefreshSeriesPoints();
     void ShowReadoutAtMouse();
+    bool PaintChartPage(QPaintDevice& page);  // the chart within the page's margins
     void FinishLoad();
     void CancelLoad();
     void PlaceTicks();

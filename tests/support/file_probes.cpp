@@ -33,7 +33,7 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& read) {
+bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& use) {
     std::error_code error;
     fs::remove(path, error);
     if (mkfifo(path.c_str(), 0600) != 0) {
@@ -45,13 +45,20 @@ bool ReturnsBesideAFifo(const fs::path& path, const std::function<void()>& read)
     std::thread watchdog([&path, &released, done = returned.get_future()] {
         if (done.wait_for(std::chrono::minutes(1)) == std::future_status::ready) return;
         released = true;
-        // A writer that comes and goes ends the reader's wait for one, and its reads then find the end.
+        // A reader that stays ends a writer's wait for one and takes what it writes, so that it
+        // neither waits on a full FIFO nor writes to one without a reader. A writer that comes and
+        // goes ends a reader's wait for one, and its reads then find the end.
+        const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
         do {
             const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0) close(writer);
+            char taken[4096];
+            while (reader >= 0 && read(reader, taken, sizeof taken) > 0) {
+            }
         } while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+        if (reader >= 0) close(reader);
     });
-    read();
+    use();
     returned.set_value();
     watchdog.join();
     return !released;

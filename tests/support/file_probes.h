@@ -10,12 +10,12 @@
 
 namespace testsupport {
 
-// Puts a FIFO that nobody writes to at `path`, in place of any file there, and runs `read` on the
-// calling thread (a window's reads must run on its own): true when `read` returns within a minute,
-// which only a reader that waits for a writer takes, however busy the machine. A `read` still waiting
-// on the FIFO then is released by opening the FIFO for writing, so that a reader that waits fails its
-// test instead of stopping the run.
-bool ReturnsBesideAFifo(const std::filesystem::path& path, const std::function<void()>& read);
+// Puts a FIFO that nobody else opens at `path`, in place of any file there, and runs `use` on the
+// calling thread (a window's reads and writes must run on its own): true when `use` returns within a
+// minute, which only a program that waits on the FIFO takes, however busy the machine. A `use` still
+// waiting then is released, so that a program that waits fails its test instead of stopping the run:
+// a reader by writers that come and go, a writer by a reader that takes all it writes.
+bool ReturnsBesideAFifo(const std::filesystem::path& path, const std::function<void()>& use);
 
 // While it lives, every fsync of the test program calls `observe` with the descriptor before it
 // flushes.

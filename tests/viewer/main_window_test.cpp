@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QCategoryAxis>
 #include <QElapsedTimer>
@@ -30,6 +32,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -82,55 +86,73 @@ struct ShownBox {
     bool plain;  // every text in it is shown as plain text
 };
 
-// Loads `path` as the user does: the load button, its file dialog, into whose name box the path is
-// typed, and the message box that tells the outcome, which is returned. It returns within its
-// deadline whatever happens: a dialog still open then is rejected and nothing is returned, so a test
-// whose dialogs do not go as expected fails instead of waiting for ever.
-std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
-    constexpr qint64 kDeadlineMs = 60000;  // only a dialog that goes wrong takes it, however busy the machine
-    QElapsedTimer clock;
-    clock.start();
-    std::optional<ShownBox> shown;
-    QTimer answer;
-    // The dialogs run their own event loops: they are looked for among the windows shown, again and
-    // again, until each has been answered. An answer is queued, not given here: a dialog may open
-    // another (a file dialog warns of a file it cannot find), which this timer must reach as well.
-    const auto queue = [](QDialog* dialog, const char* reply) {
-        QMetaObject::invokeMethod(dialog, reply, Qt::QueuedConnection);
-    };
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            if (dialog == nullptr || !dialog->isVisible()) continue;
-            if (clock.elapsed() > kDeadlineMs) {
-                queue(dialog, "reject");
-            } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-                // Typed, not selected: selectFile() leaves the name box alone while it has the focus,
-                // and the dialog then has no file to open.
-                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (name == nullptr) {
-                    ADD_FAILURE() << "the file dialog has no name box";
-                    queue(files, "reject");
-                    return;
+// Replies to a dialog, queued rather than given at once: a dialog may open another (a file dialog
+// warns of a file it cannot find), which the answers must reach as well.
+void Queue(QObject& target, const char* reply) { QMetaObject::invokeMethod(&target, reply, Qt::QueuedConnection); }
+
+// While it lives, answers the dialogs shown, which run their own event loops: they are looked for
+// among the windows shown, again and again, and each is given to the answer. Past its deadline, which
+// only dialogs that go wrong reach however busy the machine, a dialog still open is rejected instead,
+// so that a test whose dialogs do not go as expected fails instead of waiting for ever.
+class DialogAnswers {
+public:
+    static constexpr qint64 kDeadlineMs = 60000;
+
+    explicit DialogAnswers(std::function<void(QDialog&)> answer) {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                if (dialog == nullptr || !dialog->isVisible()) continue;
+                if (PastDeadline()) {
+                    Queue(*dialog, "reject");
+                } else {
+                    answer(*dialog);
                 }
-                name->setText(path);
-                queue(files, "accept");  // as its Open button does
-            } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-                ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
-                for (const QLabel* label : box->findChildren<QLabel*>()) {
-                    if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
-                }
-                shown = seen;
-                queue(box, "accept");
             }
+        });
+        timer_.start(10);
+    }
+
+    bool PastDeadline() const { return clock_.elapsed() > kDeadlineMs; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
+
+// Loads `path` as the user does: the load button, its file dialog, into whose name box the path is
+// typed, and the message box that tells the outcome, which is returned. It returns within the
+// answers' deadline whatever happens, and then nothing is returned.
+std::optional<ShownBox> LoadWithTheButton(TfrmMain& window, const QString& path) {
+    std::optional<ShownBox> shown;
+    const DialogAnswers answers([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            // Typed, not selected: selectFile() leaves the name box alone while it has the focus,
+            // and the dialog then has no file to open.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "the file dialog has no name box";
+                Queue(*files, "reject");
+                return;
+            }
+            name->setText(path);
+            Queue(*files, "accept");  // as its Open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            ShownBox seen{box->windowTitle(), box->text(), box->informativeText(), true};
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) seen.plain = seen.plain && label->textFormat() == Qt::PlainText;
+            }
+            shown = seen;
+            Queue(*box, "accept");
         }
     });
-    answer.start(10);
     window.Button6Click();  // returns once its file dialog is closed; the load goes on
     // Past the deadline, the load that may still run is waited for, so that its message box is
     // answered here and not left to wait in a later test.
     static_cast<void>(QTest::qWaitFor(
-        [&] { return shown || (clock.elapsed() > kDeadlineMs && window.Button6->isEnabled()); }, 3 * kDeadlineMs));
+        [&] { return shown || (answers.PastDeadline() && window.Button6->isEnabled()); },
+        3 * DialogAnswers::kDeadlineMs));
     return shown;
 }
 
@@ -1277,6 +1299,15 @@ std::string Entry(const fs::path& path) {
            std::to_string(info.st_rdev) + " size " + std::to_string(info.st_size) + link;
 }
 
+// Every entry in `folder` and its folders, links not followed, by its path there.
+std::map<fs::path, std::string> Tree(const fs::path& folder) {
+    std::map<fs::path, std::string> tree;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        tree[entry.path().lexically_relative(folder)] = Entry(entry.path());
+    }
+    return tree;
+}
+
 std::string FileText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -1306,9 +1337,14 @@ protected:
             const fs::path behind = at.parent_path() / ("behind-" + at.filename().string());
             make(at, behind);
             check(write.write(*window_, folder_.filePath(write.name)), at, behind);
-            fs::remove_all(at);
-            fs::remove_all(behind);
+            EmptyFolder();
         }
+    }
+
+    fs::path Folder() const { return QFile::encodeName(folder_.path()).toStdString(); }
+
+    void EmptyFolder() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
     }
 };
 
@@ -1374,6 +1410,239 @@ TEST_F(WindowWrites, ReplaceOnlyARegularFile) {
                 EXPECT_FALSE(text.empty());
                 EXPECT_NE(text, "old");
             });
+    }
+}
+
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Links as the system follows them: a link's target is taken from the folder the system reached,
+// so ".." after a linked folder climbs from where that link leads, not back over the link's name.
+struct LinkShape {
+    const char* shape;
+    // Makes the links in `folder` for a write to `at` there.
+    std::function<void(const fs::path& folder, const fs::path& at)> make;
+    const char* opened;  // the file the system opens under `at`, in `folder`; nullptr for none
+
+    // The shape, and "unrelated" in "real" beside `at`, where a target read as text leads.
+    void Make(const fs::path& folder, const fs::path& at) const {
+        WriteText(folder / "real", "unrelated");
+        make(folder, at);
+    }
+};
+
+const LinkShape kLinkShapes[] = {
+    {"a link that climbs out of a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep/x", folder / "sub");
+         WriteText(folder / "other/deep/real", "old");
+         fs::create_symlink("sub/../real", at);
+     },
+     "other/deep/real"},
+    {"a link to nothing yet behind a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep/x", folder / "sub");
+         fs::create_symlink("sub/../real", at);
+     },
+     "other/deep/real"},
+    {"a relative link inside a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep");
+         fs::create_directory_symlink("other/deep", folder / "sub");
+         fs::create_symlink("../real", folder / "other/deep/next");
+         fs::create_symlink("sub/next", at);
+     },
+     "other/real"},
+    {"an absolute link through a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep/x", folder / "sub");
+         fs::create_symlink(folder / "sub/../real", at);
+     },
+     "other/deep/real"},
+    {"a chain of links through linked folders",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other/deep/x");
+         fs::create_directory_symlink("other/deep", folder / "a");
+         fs::create_directory_symlink("deep/x", folder / "other/b");
+         fs::create_symlink("../b/two", folder / "other/deep/one");
+         fs::create_symlink("../../real", folder / "other/deep/x/two");
+         fs::create_symlink("a/one", at);
+     },
+     "other/real"},
+    {"a loop through a linked folder",
+     [](const fs::path& folder, const fs::path& at) {
+         fs::create_directories(folder / "other");
+         fs::create_directory_symlink("other", folder / "sub");
+         fs::create_symlink("../" + at.filename().string(), folder / "other/loop");
+         fs::create_symlink("sub/loop", at);
+     },
+     nullptr},
+};
+
+// A write goes to the file the system opens under the name, and nothing else changes.
+TEST_F(WindowWrites, FollowLinksAsTheSystemDoes) {
+    for (const LinkShape& c : kLinkShapes) {
+        SCOPED_TRACE(c.shape);
+        std::map<fs::path, std::string> before;
+        ForEachWrite(
+            [&](const fs::path& at, const fs::path&) {
+                c.Make(Folder(), at);
+                before = Tree(Folder());
+            },
+            [&](bool written, const fs::path&, const fs::path&) {
+                EXPECT_EQ(written, c.opened != nullptr);
+                std::map<fs::path, std::string> after = Tree(Folder());
+                if (c.opened != nullptr) {
+                    const fs::path opened = Folder() / c.opened;
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(opened)));
+                    const std::string text = FileText(opened);
+                    EXPECT_FALSE(text.empty());
+                    EXPECT_NE(text, "old");
+                    before.erase(c.opened);
+                    after.erase(c.opened);
+                }
+                EXPECT_EQ(after, before);
+                EXPECT_EQ(FileText(Folder() / "real"), "unrelated");
+            });
+    }
+}
+
+// Choices saved through links are the ones read back: the settings are read from the file they
+// were written to.
+TEST_F(WindowWrites, SettingsSavedThroughLinksAreReadBack) {
+    for (const LinkShape& c : kLinkShapes) {
+        if (c.opened == nullptr) continue;
+        SCOPED_TRACE(c.shape);
+        c.Make(Folder(), QFile::encodeName(SettingsPath()).toStdString());
+        window_->Series[3]->setVisible(false);
+        ASSERT_TRUE(window_->SaveSettings());
+        const std::unique_ptr<TfrmMain> next = NewWindow();
+        Show(*next);
+        EXPECT_EQ(next->ViewerSettings, window_->ViewerSettings);
+        EXPECT_EQ(next->ViewerSettings[FirstSeriesShown + 3], 0);
+        EXPECT_FALSE(next->Series[3]->isVisible());
+        EXPECT_EQ(FileText(Folder() / "real"), "unrelated");
+        next->hide();
+        EmptyFolder();
+    }
+}
+
+// Prints as the user does: the Print Graph button and its print dialog, where the file printer is
+// chosen, `typed` is typed as its output file and the Print button is pressed. The texts of the message
+// boxes that follow are returned in the order shown; a question whether to replace a file is answered
+// Yes.
+std::vector<std::string> PrintWithTheButton(TfrmMain& window, const QString& typed) {
+    std::vector<std::string> shown;
+    bool pressed = false;
+    QPointer<QMessageBox> last;  // seen already, as it may be found again before the answer is taken
+    const DialogAnswers answers([&](QDialog& dialog) {
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            if (pressed) return;
+            pressed = true;
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = print->findChild<QDialogButtonBox*>();
+            if (printers == nullptr || name == nullptr || buttons == nullptr) {
+                ADD_FAILURE() << "the print dialog has no printer list, name box or buttons";
+                Queue(*print, "reject");
+                return;
+            }
+            printers->setCurrentIndex(printers->count() - 1);  // the file printer comes last
+            name->setText(typed);
+            Queue(*buttons->button(QDialogButtonBox::Ok), "click");
+        } else if (auto* box = qobject_cast<QMessageBox*>(&dialog); box != nullptr && box != last) {
+            last = box;
+            shown.push_back(box->text().toStdString());
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                Queue(*yes, "click");
+            } else {
+                Queue(*box, "accept");
+            }
+        }
+    });
+    window.Button5->click();
+    EXPECT_TRUE(pressed) << "no print dialog";
+    return shown;
+}
+
+// A print to a file goes where the viewer's other writes go, as atomically; the dialog refuses
+// anything else in the place of the file at once, before Qt's print dialog opens it to see whether it
+// may write there, and the print fails.
+TEST_F(WindowWrites, PrintToAFileOnlyWhereAFileMayBeWritten) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const std::string not_printed = "The graph could not be printed.";
+    const auto link = [](const char* from, const char* to) {
+        return [=](const fs::path& folder) { fs::create_symlink(to, folder / from); };
+    };
+    struct PrintCase {
+        const char* target;
+        const char* fifo;  // where a FIFO stands, in the test folder; nullptr for none
+        std::function<void(const fs::path& folder)> make;
+        const char* printed;  // the file that gets the print, in the test folder; nullptr for none
+        bool relative = false;  // "f.pdf" is typed, not the whole name: Qt prints it in the home folder
+    };
+    std::vector<PrintCase> cases = {
+        {"a FIFO", "f.pdf", [](const fs::path&) {}, nullptr},
+        {"a link to a FIFO", "behind.pdf", link("f.pdf", "behind.pdf"), nullptr},
+        {"a folder", nullptr, [](const fs::path& folder) { fs::create_directory(folder / "f.pdf"); }, nullptr},
+        {"a link to a folder", nullptr,
+         [&](const fs::path& folder) {
+             fs::create_directory(folder / "behind");
+             link("f.pdf", "behind")(folder);
+         },
+         nullptr},
+        // Replaced, not rewritten: a hard link to the old file keeps the old contents.
+        {"a regular file", nullptr,
+         [](const fs::path& folder) {
+             WriteText(folder / "f.pdf", "old");
+             fs::create_hard_link(folder / "f.pdf", folder / "hard");
+         },
+         "f.pdf"},
+        {"nothing yet", nullptr, [](const fs::path&) {}, "f.pdf"},
+        {"nothing yet, named in the home folder", nullptr, [](const fs::path&) {}, "f.pdf", true},
+    };
+    // Through a link to nothing yet, Qt's print dialog would create the file to see whether it may
+    // write there, then delete the name it was given: the link.
+    for (const LinkShape& shape : kLinkShapes) {
+        cases.push_back({shape.shape, nullptr, [&shape](const fs::path& folder) { shape.Make(folder, folder / "f.pdf"); },
+                         shape.opened});
+    }
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(folder_.path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::map<fs::path, std::string> before;
+        std::vector<std::string> shown;
+        const auto print = [&] {
+            c.make(Folder());
+            before = Tree(Folder());
+            shown = PrintWithTheButton(*window_, c.relative ? QStringLiteral("f.pdf") : folder_.filePath("f.pdf"));
+        };
+        if (c.fifo != nullptr) {
+            EXPECT_TRUE(testsupport::ReturnsBesideAFifo(Folder() / c.fifo, print)) << "waited on the FIFO";
+        } else {
+            print();
+        }
+        std::map<fs::path, std::string> after = Tree(Folder());
+        if (c.printed == nullptr) {
+            EXPECT_EQ(shown, std::vector<std::string>{not_printed});
+        } else {
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), not_printed), 0);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Folder() / c.printed)));
+            EXPECT_EQ(FileText(Folder() / c.printed).substr(0, 4), "%PDF");
+            before.erase(c.printed);
+            after.erase(c.printed);
+        }
+        EXPECT_EQ(after, before);
+        EmptyFolder();
+    }
+    if (home.isNull()) {
+        qunsetenv("HOME");
+    } else {
+        qputenv("HOME", home);
     }
 }
 
