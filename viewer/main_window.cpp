@@ -27,11 +27,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 #include <QValueAxis>
@@ -729,15 +729,17 @@ bool TfrmMain::PrintChart(QPrinter& printer) {
     if (printer.outputFileName().isEmpty()) {
         printed = PaintChartPage(printer);
     } else {
-        // The printer would open its file itself, whatever stands there; the page goes to the file as
-        // the viewer's other writes do.
-        printed = WriteFileAtomically(printer.outputFileName(), [&](QIODevice& file) {
-                      QPdfWriter pdf(&file);
-                      pdf.setPageLayout(printer.pageLayout());
-                      pdf.setResolution(printer.resolution());
-                      pdf.setTitle(printer.docName());
-                      return PaintChartPage(pdf);
-                  }) == WriteResult::Written;
+        // The printer would open its file itself, whatever stands there: it prints into a scratch
+        // file of ours, with every choice of the dialog, and that goes to the file as the viewer's
+        // other writes do.
+        const QString output = printer.outputFileName();
+        const QTemporaryDir scratch;
+        printer.setOutputFileName(scratch.filePath(QStringLiteral("print.pdf")));
+        printed = scratch.isValid() && PaintChartPage(printer);
+        QFile page(printer.outputFileName());
+        printer.setOutputFileName(output);
+        printed = printed && page.open(QIODevice::ReadOnly) &&
+                  WriteFileAtomically(output, page.readAll()) == WriteResult::Written;
     }
     printer.setPageOrientation(remembered);
     QGuiApplication::restoreOverrideCursor();

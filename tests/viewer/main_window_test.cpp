@@ -5,6 +5,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -1221,6 +1223,49 @@ TEST_F(MainWindow, AFailedPrintIsReported) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder_.filePath("no-such-folder/chart.pdf"));
     EXPECT_FALSE(window_->PrintChart(printer));
+}
+
+// The colours "r g b" that the content streams of a PDF paint with.
+std::vector<std::array<double, 3>> PdfColours(const QByteArray& pdf) {
+    static const QRegularExpression colour(R"(([0-9.]+) ([0-9.]+) ([0-9.]+) (?:SCN|scn)\n)");
+    std::vector<std::array<double, 3>> colours;
+    for (qsizetype at = pdf.indexOf("\nstream\n"); at >= 0; at = pdf.indexOf("\nstream\n", at + 1)) {
+        if (!pdf.left(at).mid(pdf.left(at).lastIndexOf("<<")).contains("/FlateDecode")) continue;
+        const qsizetype start = at + 8;
+        // qUncompress wants the size first; a hint is enough.
+        const QByteArray content = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(start, pdf.indexOf("endstream", start) - start));
+        QRegularExpressionMatchIterator found = colour.globalMatch(QString::fromLatin1(content));
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            colours.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble()});
+        }
+    }
+    return colours;
+}
+
+// The file a print goes to is written by the viewer, but the page is the printer's, with what the
+// print dialog chose: here its colour mode.
+TEST_F(MainWindow, APrintToAFileKeepsThePrintersColourMode) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    for (const QPrinter::ColorMode mode : {QPrinter::Color, QPrinter::GrayScale}) {
+        SCOPED_TRACE(mode == QPrinter::Color ? "colour" : "grey scale");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setColorMode(mode);
+        const QString path = folder_.filePath("chart.pdf");
+        printer.setOutputFileName(path);
+        ASSERT_TRUE(window_->PrintChart(printer));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::vector<std::array<double, 3>> colours = PdfColours(file.readAll());
+        ASSERT_FALSE(colours.empty());
+        const auto grey = [](const std::array<double, 3>& c) { return c[0] == c[1] && c[1] == c[2]; };
+        if (mode == QPrinter::Color)
+            EXPECT_FALSE(std::all_of(colours.begin(), colours.end(), grey));  // the series' colours
+        else
+            EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), grey));
+    }
 }
 
 TEST_F(MainWindow, ExportsTheLoadedTrackAsKml) {
