@@ -975,7 +975,7 @@ TEST_F(MainWindow, ADragThatStartsOnALineZoomsAndScrolls) {
     std::vector<std::string> rows;
     for (int s = 0; s <= 10; ++s) {
         std::string row = "10/05/2024,10:00:" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ",7,8";
-        for (std::size_t field = kFirstValueField; field < kRowFields; ++field) row += "," + std::to_string(100 - 10 * s);
+        for (std::size_t field = kFirstValueField; field < kRowFields; ++field) row.append(",").append(std::to_string(100 - 10 * s));
         rows.push_back(row);
     }
     const QString path = WriteFile("diagonal.csv", LogText(rows));
