@@ -746,7 +746,7 @@ bool TfrmMain::PrintChart(QPrinter& printer) {
     return printed;
 }
 
-bool TfrmMain::PaintChartPage(QPaintDevice& page) {
+bool TfrmMain::PaintChartPage(QPrinter& page) {
     QPainter painter;
     if (!painter.begin(&page)) return false;
     const PageRectangle area = PrintRectangle(page.width(), page.height());

@@ -22,7 +22,6 @@ class QComboBox;
 class QCategoryAxis;
 class QLabel;
 class QLineSeries;
-class QPaintDevice;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
@@ -156,7 +155,7 @@ private:
     void ResetAxes();
     void RefreshSeriesPoints();
     void ShowReadoutAtMouse();
-    bool PaintChartPage(QPaintDevice& page);  // the chart within the page's margins
+    bool PaintChartPage(QPrinter& page);  // the chart within the page's margins
     void FinishLoad();
     void CancelLoad();
     void PlaceTicks();

@@ -164,6 +164,30 @@ QPoint EntryPoint(TfrmMain& window, std::size_t index) {
     return window.Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(index).center()));
 }
 
+// A left click on a legend entry.
+void ClickEntry(TfrmMain& window, std::size_t index) {
+    const QPoint at = EntryPoint(window, index);
+    SendMouse(window.Chart1->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window.Chart1->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// A place in the plot, given in shares of its width and height from its top left, in the chart
+// view's viewport.
+QPoint PlotPoint(TfrmMain& window, QPointF share) {
+    QChart* chart = window.Chart1->chart();
+    const QRectF plot = chart->plotArea();
+    return window.Chart1->mapFromScene(
+        chart->mapToScene(plot.topLeft() + QPointF(plot.width() * share.x(), plot.height() * share.y())));
+}
+
+// Presses `button` at `from` in the chart view, moves to `to` and releases it there.
+void Drag(TfrmMain& window, QPoint from, QPoint to, Qt::MouseButton button) {
+    QWidget* viewport = window.Chart1->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, from, button, button);
+    SendMouse(viewport, QEvent::MouseMove, to, Qt::NoButton, button);
+    SendMouse(viewport, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
 class MainWindow : public testing::WindowTest {};
 
 TEST_F(MainWindow, HasItsLayoutAndThe38Series) {
@@ -324,22 +348,14 @@ TEST_F(MainWindow, AFifoAsTheSettingsFileGivesTheDefaultsAtOnce) {
 
 TEST_F(MainWindow, TheLegendTogglesASeriesAndLeavingKeepsIt) {
     Show(*window_);
-    TSeriesLegend* legend = window_->Legend();
     const std::size_t rpm = SeriesIndex("RPM1Series");
-    auto click_entry = [&](std::size_t index) {
-        const QPointF in_scene = legend->mapToScene(legend->EntryRect(index).center());
-        const QPoint at = window_->Chart1->mapFromScene(in_scene);
-        QWidget* viewport = window_->Chart1->viewport();
-        SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    };
-    click_entry(rpm);
+    ClickEntry(*window_, rpm);
     EXPECT_FALSE(window_->Series[rpm]->isVisible());
     EXPECT_FALSE(window_->Chart1->chart()->isZoomed());  // a click on the legend is no zoom
     // The entry stays in the legend: a second click shows the series again.
-    click_entry(rpm);
+    ClickEntry(*window_, rpm);
     EXPECT_TRUE(window_->Series[rpm]->isVisible());
-    click_entry(rpm);
+    ClickEntry(*window_, rpm);
 
     window_->close();  // the close query saves
     EXPECT_EQ(SettingsBytes()[static_cast<qsizetype>(FirstSeriesShown + rpm)], 0);
@@ -360,9 +376,8 @@ TEST_F(MainWindow, OnlyTheLeftButtonTogglesALegendEntry) {
     auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     const double zoomed_min = time_axis->min();
 
-    TSeriesLegend* legend = window_->Legend();
     const std::size_t rpm = SeriesIndex("RPM1Series");
-    const QPoint on_entry = window_->Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(rpm).center()));
+    const QPoint on_entry = EntryPoint(*window_, rpm);
     QWidget* viewport = window_->Chart1->viewport();
     SendMouse(viewport, QEvent::MouseButtonPress, on_entry, Qt::RightButton, Qt::RightButton);
     SendMouse(viewport, QEvent::MouseMove, on_entry + QPoint(60, 0), Qt::NoButton, Qt::RightButton);
@@ -441,16 +456,12 @@ TEST_F(MainWindow, TheSecondPressOfADoubleClickOnThePlotActsAsAPress) {
         ASSERT_EQ(window_->LoadLogFile(path).status, LoadStatus::Loaded);
         QApplication::processEvents();  // the plot takes its place beside the axis labels
         const double first = time_axis->min();
-        const QRectF plot = chart->plotArea();
-        const auto at = [&](QPointF share) {
-            return window_->Chart1->mapFromScene(chart->mapToScene(
-                plot.topLeft() + QPointF(plot.width() * share.x(), plot.height() * share.y())));
-        };
-        SendMouse(viewport, QEvent::MouseButtonPress, at(c.from), c.button, c.button);
-        SendMouse(viewport, QEvent::MouseButtonRelease, at(c.from), c.button, Qt::NoButton);
-        SendMouse(viewport, QEvent::MouseButtonDblClick, at(c.from), c.button, c.button);
-        SendMouse(viewport, QEvent::MouseMove, at(c.to), Qt::NoButton, c.button);
-        SendMouse(viewport, QEvent::MouseButtonRelease, at(c.to), c.button, Qt::NoButton);
+        const QPoint from = PlotPoint(*window_, c.from), to = PlotPoint(*window_, c.to);
+        SendMouse(viewport, QEvent::MouseButtonPress, from, c.button, c.button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, from, c.button, Qt::NoButton);
+        SendMouse(viewport, QEvent::MouseButtonDblClick, from, c.button, c.button);
+        SendMouse(viewport, QEvent::MouseMove, to, Qt::NoButton, c.button);
+        SendMouse(viewport, QEvent::MouseButtonRelease, to, c.button, Qt::NoButton);
         EXPECT_EQ(chart->isZoomed(), c.zoomed);
         const double shifted = time_axis->min() - first;
         EXPECT_EQ((shifted > 0) - (shifted < 0), c.shift) << shifted;
@@ -808,8 +819,7 @@ TEST_F(MainWindow, TheReadoutShowsValueAndTimeUnderTheMouse) {
     EXPECT_NEAR(value.mid(7).toDouble(), y, 2 * pixel);
 
     // Over the legend the readout keeps its texts.
-    TSeriesLegend* legend = window_->Legend();
-    const QPoint over_legend = window_->Chart1->mapFromScene(legend->mapToScene(legend->EntryRect(0).center()));
+    const QPoint over_legend = EntryPoint(*window_, 0);
     SendMouse(window_->Chart1->viewport(), QEvent::MouseMove, over_legend, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(window_->Label27->text(), "Time: 10:00:04");
     EXPECT_EQ(window_->Label26->text(), value);
@@ -941,28 +951,16 @@ TEST_F(MainWindow, DraggingZoomsResetsAndScrolls) {
     QChart* chart = window_->Chart1->chart();
     auto* time_axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     const double whole_min = time_axis->min(), whole_max = time_axis->max();
-    const QRectF plot = chart->plotArea();
-    auto view_point = [&](double fx, double fy) {
-        return window_->Chart1->mapFromScene(chart->mapToScene(
-            QPointF(plot.left() + plot.width() * fx, plot.top() + plot.height() * fy)));
-    };
-    QWidget* viewport = window_->Chart1->viewport();
-    auto drag = [&](QPoint from, QPoint to, Qt::MouseButton button) {
-        SendMouse(viewport, QEvent::MouseButtonPress, from, button, button);
-        SendMouse(viewport, QEvent::MouseMove, to, Qt::NoButton, button);
-        SendMouse(viewport, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
-    };
-
-    drag(view_point(0.25, 0.25), view_point(0.75, 0.75), Qt::LeftButton);
+    Drag(*window_, PlotPoint(*window_, {0.25, 0.25}), PlotPoint(*window_, {0.75, 0.75}), Qt::LeftButton);
     EXPECT_TRUE(chart->isZoomed());
     EXPECT_GT(time_axis->min(), whole_min);
     EXPECT_LT(time_axis->max(), whole_max);
 
     const double zoomed_min = time_axis->min();
-    drag(view_point(0.5, 0.5), view_point(0.7, 0.5), Qt::RightButton);
+    Drag(*window_, PlotPoint(*window_, {0.5, 0.5}), PlotPoint(*window_, {0.7, 0.5}), Qt::RightButton);
     EXPECT_LT(time_axis->min(), zoomed_min);  // dragging right shows earlier times
 
-    drag(view_point(0.75, 0.75), view_point(0.25, 0.25), Qt::LeftButton);
+    Drag(*window_, PlotPoint(*window_, {0.75, 0.75}), PlotPoint(*window_, {0.25, 0.25}), Qt::LeftButton);
     EXPECT_FALSE(chart->isZoomed());
     EXPECT_EQ(time_axis->min(), whole_min);
     EXPECT_EQ(time_axis->max(), whole_max);
@@ -1059,23 +1057,9 @@ TEST_F(MainWindow, ALogGetsTheSameAxesWhateverCameBefore) {
         ASSERT_EQ(window.LoadLogFile(path).status, LoadStatus::Loaded);
         QApplication::processEvents();  // the plot takes its place beside the axis labels
     };
-    const auto click_entry = [](TfrmMain& window, std::size_t index) {
-        const QPoint at = EntryPoint(window, index);
-        SendMouse(window.Chart1->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(window.Chart1->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    };
-    // A left drag across the middle of the plot, from `from` to `to` in shares of its size.
+    // A left drag across the plot, from `from` to `to` in shares of its size on both axes.
     const auto drag = [](TfrmMain& window, double from, double to) {
-        QChart* chart = window.Chart1->chart();
-        const QRectF plot = chart->plotArea();
-        const auto at = [&](double share) {
-            return window.Chart1->mapFromScene(chart->mapToScene(plot.topLeft() + QPointF(plot.width() * share,
-                                                                                          plot.height() * share)));
-        };
-        QWidget* viewport = window.Chart1->viewport();
-        SendMouse(viewport, QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
-        SendMouse(viewport, QEvent::MouseMove, at(to), Qt::NoButton, Qt::LeftButton);
-        SendMouse(viewport, QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
+        Drag(window, PlotPoint(window, {from, from}), PlotPoint(window, {to, to}), Qt::LeftButton);
     };
 
     std::vector<double> fresh;
@@ -1092,7 +1076,7 @@ TEST_F(MainWindow, ALogGetsTheSameAxesWhateverCameBefore) {
         {"a loaded twice", [&](TfrmMain& w) { load(w, a); load(w, a); }},
         {"b, then a", [&](TfrmMain& w) { load(w, b); load(w, a); }},
         {"a, b, then a again", [&](TfrmMain& w) { load(w, a); load(w, b); load(w, a); }},
-        {"RPM 1 hidden and shown again", [&](TfrmMain& w) { load(w, a); click_entry(w, rpm); click_entry(w, rpm); }},
+        {"RPM 1 hidden and shown again", [&](TfrmMain& w) { load(w, a); ClickEntry(w, rpm); ClickEntry(w, rpm); }},
         {"zoomed in and out", [&](TfrmMain& w) { load(w, a); drag(w, 0.2, 0.6); drag(w, 0.6, 0.2); }},
         {"zoomed in, then loaded again", [&](TfrmMain& w) { load(w, a); drag(w, 0.2, 0.6); load(w, a); }},
         {"resized, then loaded again",
