@@ -57,6 +57,7 @@ const char PositionFormatTexts[3][8] = {"d\xB0" "m.mmm", "d\xB0" "m's.s", "d.ddd
 const char AltitudeUnitTexts[2][3] = {"ft", "m"};
 const char SpeedUnitTexts[3][6] = {"mph", "km/h", "knots"};
 const char ShortSpeedUnitTexts[3][5] = {"mph", "km/h", "kts"};
+const char FuelSpeedUnitTexts[6][5] = {"mph", "mph", "kts", "kts", "km/h", "km/h"};
 const char CourseReferenceTexts[2][9] = {"MAGNETIC", "TRUE"};
 const char VariationModeTexts[2][7] = {"AUTO", "MANUAL"};
 const char GpsBaudTexts[10][7] = {"1200",  "2400",  "4800",  "9600",  "14400",

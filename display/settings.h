@@ -786,6 +786,8 @@ extern const char PositionFormatTexts[3][8];
 extern const char AltitudeUnitTexts[2][3];
 extern const char SpeedUnitTexts[3][6];
 extern const char ShortSpeedUnitTexts[3][5];
+// The speed unit that goes with each FuelUnit: the cruising speed's and the fuel computer's.
+extern const char FuelSpeedUnitTexts[6][5];
 extern const char CourseReferenceTexts[2][9];
 extern const char VariationModeTexts[2][7];
 extern const char GpsBaudTexts[10][7];

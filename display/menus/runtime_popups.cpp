@@ -19,7 +19,6 @@ std::uint32_t RefillAmount1 = 0;
 std::uint32_t RefillAmount2 = 0;
 
 const char OnOffTexts[2][4] = {"ON", "OFF"};
-const char FuelSpeedUnitTexts[6][5] = {"mph", "mph", "kts", "kts", "km/h", "km/h"};
 
 namespace {
 

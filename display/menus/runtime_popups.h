@@ -11,8 +11,6 @@ extern std::uint32_t RefillAmount2;
 
 // Index by a mode flag: the caption names the change the key makes ("ON" while off).
 extern const char OnOffTexts[2][4];
-// The speed unit of each fuel unit.
-extern const char FuelSpeedUnitTexts[6][5];
 
 void TimerPopup();
 void LeanModePopup();

@@ -84,13 +84,16 @@ void DrawRemainingLines(std::uint16_t x, std::uint16_t y) {
     DrawString(Shift(x, 123), Shift(y, 68), text, LabelFont, AlignLeft, ColourWhite);
 
     // The GPS ground speed in magenta while the fix has its position (the speed the range is computed
-    // from), else the cruising speed of the settings.
+    // from), else the cruising speed of the settings; each in its own unit: the GPS page's for the
+    // ground speed, the fuel unit's for the cruising speed, as its popup shows it.
     const std::uint16_t row = Shift(y, 83);
     DrawLabel(Shift(x, 8), row, "S:");
     const bool gps = GpsFixHasPosition();
     std::snprintf(text, sizeof text, "%d", gps ? int{GpsData.GroundSpeed} : int{Fuel().CruisingSpeed});
     DrawString(Shift(x, 55), row, text, LabelFont, AlignRight, gps ? ColourMagenta : ColourWhite);
-    DrawLabel(Shift(x, 90), row, OptionText(ShortSpeedUnitTexts, SettingsRecord.GpsSettings.SpeedUnit), AlignRight);
+    const char* unit = gps ? OptionText(ShortSpeedUnitTexts, SettingsRecord.GpsSettings.SpeedUnit)
+                           : OptionText(FuelSpeedUnitTexts, Fuel().FuelUnit);
+    DrawLabel(Shift(x, 90), row, unit, AlignRight);
 
     DrawLabel(Shift(x, 110), row, "R:");
     if (Range == NotAvailable)

@@ -13,6 +13,7 @@
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/nmea.h"
+#include "display/menus/runtime_popups.h"
 #include "display/nmea_mailbox.h"
 #include "display/screens/fuel_panel.h"
 #include "display/screens/main_page.h"
@@ -192,6 +193,44 @@ TEST_F(FuelPanelTest, TheSpeedAndRangeTakeTheGpsSpeedOnlyOnceTheFixHasItsPositio
         EXPECT_EQ(speed->text, step.speed);
         EXPECT_EQ(speed->colour, step.colour);
         EXPECT_EQ(At(texts, X + 170, Y + 83)->text, step.range);
+    }
+}
+
+// The unit beside the speed is the unit of the number shown: the cruising speed is kept in the speed
+// unit of the fuel unit (its popup shows that one), the GPS ground speed in the GPS page's unit.
+TEST_F(FuelPanelTest, TheSpeedsUnitIsTheUnitOfTheNumberShown) {
+    FuelSystemCode = 0;
+    struct Case {
+        std::uint8_t fuelUnit, gpsSpeedUnit;
+        bool position;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {0, 2, false, "mph"},  {1, 1, false, "mph"}, {2, 0, false, "kts"}, {3, 1, false, "kts"},
+        {4, 2, false, "km/h"}, {5, 0, false, "km/h"}, {0, 2, true, "kts"},  {2, 1, true, "km/h"},
+        {4, 0, true, "mph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fuel unit " << int{c.fuelUnit} << ", GPS unit " << int{c.gpsSpeedUnit}
+                                        << (c.position ? ", position" : ", no position"));
+        Fuel().FuelUnit = c.fuelUnit;
+        SettingsRecord.GpsSettings.SpeedUnit = c.gpsSpeedUnit;
+        GpsFixValid = c.position ? 1 : 0;
+        GpsPositionFixed = c.position ? 1 : 0;
+        DrawStringRecorder texts;
+        DrawFuelPanel(X, Y);
+        const DrawnText* unit = At(texts, X + 90, Y + 83);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->text, c.unit);
+        if (c.position) continue;
+
+        texts.Clear();
+        OpenCruisingSpeedPopup();
+        CruisingSpeedPopup();
+        const DrawnText* popupUnit = At(texts, 270, 157);
+        ASSERT_NE(popupUnit, nullptr);
+        EXPECT_EQ(popupUnit->text, c.unit) << "the cruising speed's popup";
+        PopupMenuHandler = nullptr;
     }
 }
 
