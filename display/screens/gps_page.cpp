@@ -86,12 +86,16 @@ void FormatSunTimes(Text& out) {
     std::snprintf(out, sizeof out, "%s/%s", sunrise, sunset);
 }
 
-// The variation in use when it is the computed one (and defined there), in whole minutes; otherwise
-// the manual one of the settings.
+// The variation in use: the computed one in whole minutes, or dashes where the model gives none;
+// otherwise the manual one of the settings.
 const char* FormatVariation(Text& out) {
-    if (AutomaticVariationInUse() && MagneticVariationAvailable()) {
-        const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
-        std::snprintf(out, sizeof out, "%d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
+    if (AutomaticVariationInUse()) {
+        if (MagneticVariationAvailable()) {
+            const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
+            std::snprintf(out, sizeof out, "%d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
+        } else {
+            std::snprintf(out, sizeof out, "---");
+        }
         return "MAG VAR (AUTO):";
     }
     const int manual = SettingsRecord.GpsSettings.ManualVariation;

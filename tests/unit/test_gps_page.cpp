@@ -400,8 +400,12 @@ TEST_F(GpsPageTest, VariationAutomaticWithAFixElseManual) {
     SettingsRecord.GpsSettings.ManualVariation = 12;
     DrawStringRecorder texts;
     DrawGpsInfo();
-    EXPECT_EQ(ValueOf(texts, "MAG VAR (MAN):"), "12\xB0 E");
+    EXPECT_EQ(ValueOf(texts, "MAG VAR (AUTO):"), "---") << "AUTO is in use, though the model gives none here";
+    EXPECT_EQ(texts.Find("MAG VAR (MAN):"), nullptr);
     SettingsRecord.GpsSettings.VariationMode = 1;
+    texts.Clear();
+    DrawGpsInfo();
+    EXPECT_EQ(ValueOf(texts, "MAG VAR (MAN):"), "12\xB0 E");
     MagneticVariation = 2;
     texts.Clear();
     DrawGpsInfo();
@@ -441,32 +445,47 @@ TEST_F(GpsPageTest, TheMagneticCourseGoesWithTheVariationShownWithoutANewRmc) {
 }
 
 // Near the north dip pole the model gives no variation: with AUTO the magnetic course shows dashes
-// while the true course and the speed go on changing, rather than the last magnetic course.
+// while the true course and the speed go on changing, rather than the last magnetic course, and the
+// variation row beside it is the AUTO one with dashes, not the manual variation that is not in use.
 TEST_F(GpsPageTest, WhereTheVariationIsNotDefinedTheMagneticCourseShowsDashes) {
     PcClock = {0, 0, 0, 1, 1, 2020};
+    SettingsRecord.GpsSettings.ManualVariation = 5;
     Decode(GsaSentence, GsaReady, "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
     const char* const munich = "GPRMC,120000,A,4807.038,N,01131.000,E,100.0,224.0,010120,,";
     const char* const pole84 = "GPRMC,120100,A,8630.000,N,16254.000,E,050.0,084.0,010120,,";
     const char* const pole200 = "GPRMC,120200,A,8630.000,N,16254.000,E,080.0,200.0,010120,,";
+    constexpr std::uint8_t Auto = 0, Manual = 1;
     struct Step {
         const char* rmc;
         std::uint8_t courseReference;  // 1 TRUE, 0 MAGNETIC
+        std::uint8_t variationMode;
         const char* cog;
         const char* sog;
+        const char* variationLabel;
+        const char* variation;  // nullptr: the model's, not checked here
     };
     const Step steps[] = {
-        {munich, 0, "221\xB0M", "115 mph"},  {pole84, 0, "---\xB0M", "58 mph"},
-        {pole200, 0, "---\xB0M", "92 mph"},  {pole200, 1, "200\xB0T", "92 mph"},
-        {pole84, 1, "84\xB0T", "58 mph"},    {pole200, 0, "---\xB0M", "92 mph"},
+        {munich, 0, Auto, "221\xB0M", "115 mph", "MAG VAR (AUTO):", nullptr},
+        {pole84, 0, Auto, "---\xB0M", "58 mph", "MAG VAR (AUTO):", "---"},
+        {pole200, 0, Auto, "---\xB0M", "92 mph", "MAG VAR (AUTO):", "---"},
+        {pole200, 1, Auto, "200\xB0T", "92 mph", "MAG VAR (AUTO):", "---"},
+        {pole84, 1, Auto, "84\xB0T", "58 mph", "MAG VAR (AUTO):", "---"},
+        {pole200, 0, Auto, "---\xB0M", "92 mph", "MAG VAR (AUTO):", "---"},
+        {pole200, 0, Manual, "195\xB0M", "92 mph", "MAG VAR (MAN):", "5\xB0 E"},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.rmc);
+        SCOPED_TRACE(testing::Message() << step.rmc << (step.variationMode == Auto ? " AUTO" : " MANUAL"));
         SettingsRecord.GpsSettings.CourseReference = step.courseReference;
+        SettingsRecord.GpsSettings.VariationMode = step.variationMode;
         Decode(RmcSentence, RmcReady, step.rmc);
         UpdateMagneticVariation();  // the run loop's refresh at the new position
         const InfoRows rows = DrawnInfo();
         EXPECT_EQ(rows.cog, step.cog);
         EXPECT_EQ(rows.sog, step.sog);
+        EXPECT_EQ(rows.variationLabel, step.variationLabel);
+        if (step.variation != nullptr) {
+            EXPECT_EQ(rows.variation, step.variation);
+        }
     }
 }
 
