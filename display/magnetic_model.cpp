@@ -7,9 +7,11 @@
 #include "display/clock.h"
 #include "display/nmea.h"
 
-double MagneticVariation = 0.0;
+double MagneticVariation = std::numeric_limits<double>::quiet_NaN();
 
 bool MagneticVariationAvailable() { return std::isfinite(MagneticVariation); }
+
+void ClearMagneticVariation() { MagneticVariation = std::numeric_limits<double>::quiet_NaN(); }
 
 namespace {
 

@@ -12,10 +12,12 @@ constexpr int MagneticModelMaxDegree = 12;
 extern const double MagneticModelEpoch;
 extern const double MagneticCoefficients[MagneticCoefficientRecords][6];
 
-// Declination in degrees, east positive; 0 until the first refresh. NaN near a magnetic pole,
-// where the declination is not defined: test MagneticVariationAvailable() before converting it.
+// Declination in degrees, east positive. NaN until the model has given one for a position (after
+// ClearMagneticVariation too), and near a magnetic pole, where the declination is not defined: test
+// MagneticVariationAvailable() before converting it.
 extern double MagneticVariation;
 bool MagneticVariationAvailable();
+void ClearMagneticVariation();
 
 // mode 0 prepares the model up to degree maxdeg (1..12); mode 1 computes, for altitude alt (km
 // above the WGS 84 ellipsoid), geodetic latitude glat and longitude glon (degrees) and time (decimal

@@ -29,7 +29,7 @@ void ResetGpsData() {
     GpsData = {};
     ClearGpsFix();
     GpsPositionKnown = 0;
-    MagneticVariation = 0.0;
+    ClearMagneticVariation();
 }
 
 NmeaFields::NmeaFields(const char* body, std::size_t capacity) {

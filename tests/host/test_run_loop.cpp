@@ -14,6 +14,7 @@
 #include "display/fuel.h"
 #include "display/inputs.h"
 #include "display/magnetic_model.h"
+#include "display/menus/ecu_gps_setup.h"
 #include "display/menus/menu_framework.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
@@ -432,7 +433,7 @@ TEST_F(RunLoopTest, OnStartsTheGpsDataFromScratchAndStillDecodesWhatArrivedWhile
     EXPECT_EQ(shown("MAG VAR (MAN):"), "0\xB0 E");
     EXPECT_EQ(GpsData.GroundSpeed, 0);
     EXPECT_EQ(GpsData.Satellites[0].Prn, 0);
-    EXPECT_EQ(MagneticVariation, 0.0);
+    EXPECT_FALSE(MagneticVariationAvailable());
 
     off();
     leaveInMailbox(RmcSentence, RmcReady, "GPRMC,130000,A,4807.038,N,01131.000,E,022.4,084.4,010625,,");
@@ -481,6 +482,44 @@ TEST_F(RunLoopTest, TheFirstMagneticCourseAfterOnGoesWithTheVariationBesideIt) {
         EXPECT_EQ(shown("MAG VAR (AUTO):"), "4\xB0" "36E");
         EXPECT_EQ(shown("COG:"), "80\xB0M");
     }
+}
+
+// GPS SETUP names the variation the model gave last. On forgets it: until the model has given one
+// for a position after On, the line shows dashes, not a variation nobody computed.
+TEST_F(RunLoopTest, AfterOnGpsSetupShowsNoAutomaticVariationUntilTheModelGivesOne) {
+    host.now = 1748736000;  // 2025-06-01
+    DrawStringRecorder texts;
+    const auto autoVariation = [&] {
+        for (const DrawnText& t : texts.Calls())
+            if (t.text.starts_with("AUTO LOCAL VARIATION: ")) return t.text.substr(22);
+        return std::string("<no line>");
+    };
+    const auto onInGpsSetup = [&] {
+        StartRunning();
+        CurrentScreen = GpsSetupScreen;
+        texts.Clear();
+        loop.Step();
+    };
+
+    onInGpsSetup();
+    EXPECT_EQ(autoVariation(), "---") << "no GPS data yet";
+    std::snprintf(GsaSentence, sizeof GsaSentence, "%s", "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    GsaReady = 1;
+    std::snprintf(RmcSentence, sizeof RmcSentence, "%s", "GPRMC,120000,A,4703.710,N,01300.000,E,100.0,084.4,010625,,");
+    RmcReady = 1;
+    SystemTick();  // the refresh is due
+    loop.Step();   // draws, then decodes and refreshes at the fix's position
+    texts.Clear();
+    loop.Step();
+    EXPECT_EQ(autoVariation(), "4\xB0" "36E");
+
+    loop.RequestStop();
+    ASSERT_FALSE(loop.Step());
+    onInGpsSetup();
+    EXPECT_EQ(autoVariation(), "---") << "after Off and On, before any GPS data";
+    texts.Clear();
+    loop.Step();
+    EXPECT_EQ(autoVariation(), "---");
 }
 
 TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {

@@ -148,7 +148,7 @@ TEST_F(EcuGpsSetupTest, GpsRowsPerSwitchAndCourseReference) {
     OpenGps();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"GPS: ", "GPS BAUD RATE: ", "POSITION FORMAT: ", "ALTITUDE UNIT: ",
                                                 "SPEED UNIT: ", "COG: ", "LOCAL VARIATION: ",
-                                                "MANUAL LOCAL VARIATION: ", "AUTO LOCAL VARIATION: 0\xB0" "0E"}));
+                                                "MANUAL LOCAL VARIATION: ", "AUTO LOCAL VARIATION: ---"}));
     EXPECT_EQ(Value(0), "EXTERNAL");
     EXPECT_EQ(ThumbRows(), ThumbRowsFor(8));
 
