@@ -89,9 +89,10 @@ public:
         }
     }
 
-    // After the last piece: a last line without its line feed is not part of the checklist.
+    // After the last piece: a last line without its line feed is a line too (many editors save one
+    // so); nothing but a carriage return after the last line feed adds none.
     void Finish() {
-        if (!Full()) std::memset(ChecklistLines[ChecklistLineCount], 0, sizeof ChecklistLines[0]);
+        if (!Full() && column_ > 0) ++ChecklistLineCount;  // its terminator is already in place
     }
 
 private:

@@ -1,4 +1,4 @@
-// Arbitrary bytes as a checklist file: the reader must keep at most 30 whole lines of at most 60
+// Arbitrary bytes as a checklist file: the reader must keep at most 30 lines of at most 60
 // characters, each terminated, exactly as a plain reading of the text gives them and with nothing of
 // an earlier checklist left, and the info page must draw any such checklist with any line selected.
 #include <cstddef>
@@ -13,7 +13,8 @@
 namespace {
 
 // The lines as a plain reading gives them: split at line feeds, carriage returns removed, cut to 60
-// characters; only lines ended by a line feed count, 30 at most.
+// characters, 30 at most; the text after the last line feed is a line unless it holds nothing but
+// carriage returns.
 struct ExpectedLines {
     char lines[ChecklistMaxLines][ChecklistLineLength + 1] = {};
     std::size_t count = 0;
@@ -22,13 +23,16 @@ struct ExpectedLines {
 ExpectedLines ReadPlainly(const std::uint8_t* data, std::size_t size) {
     ExpectedLines expected;
     std::size_t start = 0;
-    for (std::size_t end = 0; end < size && expected.count < ChecklistMaxLines; ++end) {
-        if (data[end] != '\n') continue;
+    for (std::size_t end = 0; end <= size && expected.count < ChecklistMaxLines; ++end) {
+        if (end < size && data[end] != '\n') continue;
         std::size_t length = 0;
-        for (std::size_t i = start; i < end; ++i)
-            if (data[i] != '\r' && length < ChecklistLineLength)
-                expected.lines[expected.count][length++] = static_cast<char>(data[i]);
-        ++expected.count;
+        bool text = false;
+        for (std::size_t i = start; i < end; ++i) {
+            if (data[i] == '\r') continue;
+            text = true;
+            if (length < ChecklistLineLength) expected.lines[expected.count][length++] = static_cast<char>(data[i]);
+        }
+        if (end < size || text) ++expected.count;
         start = end + 1;
     }
     return expected;

@@ -594,7 +594,9 @@ TEST_F(RememberedFileTest, LinksThatStayOnTheCardAreFollowed) {
     }
 }
 
-TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
+TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharacters) {
+    std::vector<std::string> items;
+    for (int i = 1; i <= 30; ++i) items.push_back("ITEM " + std::to_string(i));
     const struct {
         const char* what;
         std::string text;
@@ -602,11 +604,18 @@ TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
     } cases[] = {
         {"line feeds", "ONE\nTWO\n", {"ONE", "TWO"}},
         {"carriage returns ignored", "ONE\r\nT\rWO\r\n", {"ONE", "TWO"}},
-        {"no final line feed", "ONE\nTWO\nTHREE", {"ONE", "TWO"}},
+        {"no final line feed", "ONE\nTWO\nTHREE", {"ONE", "TWO", "THREE"}},
+        {"no final carriage return and line feed", "FIRST ITEM ..... CHECK\r\nLAST ITEM ..... ON",
+         {"FIRST ITEM ..... CHECK", "LAST ITEM ..... ON"}},
+        {"a single line without its line feed", "X", {"X"}},
+        {"a carriage return alone after the last line feed", "ONE\r\n\r", {"ONE"}},
         {"empty lines count", "\n\nX\n", {"", "", "X"}},
         {"a long line cut", std::string(70, 'A') + "\nB\n", {std::string(60, 'A'), "B"}},
+        {"a long last line cut without its line feed", "B\n" + std::string(70, 'A'), {"B", std::string(60, 'A')}},
         {"nothing", "", {}},
         {"exactly sixty", std::string(60, 'Z') + "\n", {std::string(60, 'Z')}},
+        {"thirty-five lines", Checklist(35), items},
+        {"a thirty-first line without its line feed", Checklist(30) + "ITEM 31", items},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -614,17 +623,15 @@ TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharactersAndOnlyWholeLines) {
         StoreChecklistText(reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size());
         ASSERT_EQ(ChecklistLineCount, c.lines.size());
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(std::string(ChecklistLines[i]), c.lines[i]) << i;
-        EXPECT_STREQ(ChecklistLines[c.lines.size()], "") << "nothing of an unfinished line is left";
+        if (c.lines.size() < ChecklistMaxLines) {
+            EXPECT_STREQ(ChecklistLines[c.lines.size()], "") << "nothing of an earlier checklist is left";
+        }
     }
-
-    const std::string many = Checklist(35);
-    StoreChecklistText(reinterpret_cast<const std::uint8_t*>(many.data()), many.size());
-    EXPECT_EQ(ChecklistLineCount, 30);
-    EXPECT_STREQ(ChecklistLines[29], "ITEM 30");
 }
 
 // A file is read in pieces as far as its 30 lines need, up to its size bound: long lines are read
-// whole, a larger file stops after its 30th line, and a line feed beyond the bound is never seen.
+// whole, a larger file stops after its 30th line, and a line feed beyond the bound is never seen: the
+// line the bound cuts ends there, as a last line without its line feed does.
 TEST(ChecklistReader, AFileIsReadAsFarAsItsLinesNeedUpToItsSizeBoundAndAMissingOneChangesNothing) {
     CardFolder card;
     std::string longLines;
@@ -648,7 +655,8 @@ TEST(ChecklistReader, AFileIsReadAsFarAsItsLinesNeedUpToItsSizeBoundAndAMissingO
          items},
         {"a line feed on the bound's last byte", std::string(ChecklistMaxFileBytes - 1, 'y') + "\nAFTER\n",
          {std::string(ChecklistLineLength, 'y')}},
-        {"the first line feed past the bound", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n", {}},
+        {"the first line feed past the bound", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n",
+         {std::string(ChecklistLineLength, 'x')}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -658,7 +666,7 @@ TEST(ChecklistReader, AFileIsReadAsFarAsItsLinesNeedUpToItsSizeBoundAndAMissingO
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(std::string(ChecklistLines[i]), c.lines[i]) << i;
     }
 
-    card.Write("CHECKLST/OK.ECL", "FUEL ON\nMAGS BOTH\n");
+    card.Write("CHECKLST/OK.ECL", "FUEL ON\r\nMAGS BOTH");
     ASSERT_TRUE(LoadChecklistText("SDCARD/CHECKLST/OK.ECL"));
     EXPECT_FALSE(LoadChecklistText("SDCARD/CHECKLST/MISSING.ECL"));
     EXPECT_EQ(ChecklistLineCount, 2);
