@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of tests/fuzz/ briefly from the fuzz build in BUILD_DIR; fails unless each
-# one was built, ran and found nothing.
+# one was built, ran, found nothing and ended within its time limit.
 #   scripts/fuzz_smoke.sh BUILD_DIR
+# FUZZ_SMOKE_TIME_LIMIT: seconds each target's whole run may take, its start included (default 180).
 set -euo pipefail
 build=$1
+# libFuzzer's own limits bound the fuzzing and each input, not a target that hangs before its first
+# input. 15 s of fuzzing and a last input of up to 60 s fit with ample room for a busy machine.
+time_limit=${FUZZ_SMOKE_TIME_LIMIT:-180}
 sources=$(dirname "$0")/../tests/fuzz
 
 targets=()
@@ -23,10 +27,17 @@ for target in "${targets[@]}"; do
   fi
   log=$(mktemp)
   # -timeout: an input that runs this long counts as a hang, and the run fails with it.
-  if ! "$program" -max_total_time=15 -timeout=60 -print_final_stats=1 >"$log" 2>&1; then
+  status=0
+  timeout --kill-after=10 "$time_limit" "$program" -max_total_time=15 -timeout=60 -print_final_stats=1 \
+    >"$log" 2>&1 || status=$?
+  if [[ $status -ne 0 ]]; then
     cat "$log"
     rm -f "$log"
-    echo "fuzz target $target found a failure" >&2
+    if [[ $status -eq 124 || $status -eq 137 ]]; then  # stopped by timeout, by TERM or by KILL
+      echo "fuzz target $target did not end within $time_limit s" >&2
+    else
+      echo "fuzz target $target found a failure" >&2
+    fi
     exit 1
   fi
   runs=$(grep -o 'number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || true)

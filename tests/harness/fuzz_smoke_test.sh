@@ -17,6 +17,18 @@ stand_in() {
   chmod +x "$path"
 }
 
+# A stand-in target whose start never returns, before any input: one that waits, and one that
+# ignores the polite request to end.
+hanging_stand_in() {
+  local path=$1 ignoring_term=$2
+  if [[ $ignoring_term == yes ]]; then
+    printf '#!/bin/sh\ntrap "" TERM\nwhile :; do sleep 1; done\n' >"$path"
+  else
+    printf '#!/bin/sh\nexec sleep 600\n' >"$path"
+  fi
+  chmod +x "$path"
+}
+
 # Builds a folder with every target standing in, then lets `change` alter one of them.
 build_folder() {
   local name=$1
@@ -26,12 +38,17 @@ build_folder() {
 }
 
 failures=0
+# Runs the smoke run over `folder`; it must `pass` or `fail`, and, when given, say `told`.
 expect() {
-  local what=$1 wanted=$2 folder=$3 output status
+  local what=$1 wanted=$2 folder=$3 told=${4:-} output status
   output=$("$smoke" "$folder" 2>&1)
   status=$?
   if [[ "$wanted" == pass && $status -ne 0 ]] || [[ "$wanted" == fail && $status -eq 0 ]]; then
     echo "FAILED: $what: wanted the smoke run to $wanted, it exited $status:"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  elif [[ -n "$told" && "$output" != *"$told"* ]]; then
+    echo "FAILED: $what: the smoke run did not say \"$told\":"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
   else
@@ -54,5 +71,16 @@ expect "one target finding a failure" fail "$folder"
 folder=$(build_folder idle)
 stand_in "$folder/tests/fuzz/${targets[0]}" 0 0
 expect "one target running no input" fail "$folder"
+
+# A few seconds stand for the run's real limit; a smoke run that waits for the target instead runs
+# into this test's own time limit.
+export FUZZ_SMOKE_TIME_LIMIT=2
+for ignoring_term in no yes; do
+  folder=$(build_folder "hanging-$ignoring_term")
+  hanging_stand_in "$folder/tests/fuzz/${targets[1]}" "$ignoring_term"
+  expect "one target hanging before its first input (ignoring TERM: $ignoring_term)" fail "$folder" \
+    "fuzz target ${targets[1]} did not end within 2 s"
+done
+unset FUZZ_SMOKE_TIME_LIMIT
 
 [[ $failures -eq 0 ]]
