@@ -126,6 +126,7 @@ void UnitRunLoop::FinishStartUp() {
     SensorUnitData.Rpm1Period = rpmPosition;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
     host_.SyncDesignerFromSettings();
+    designerRecalls_ = SettingsRecallCount;
     state_ = RunState::Running;
 }
 
@@ -184,7 +185,7 @@ void ProcessChannels() {
 
 // One frame, in this order: alarm output and lamp; the inputs from the window's controls; channel
 // processing; the current screen, which draws the whole frame and consumes the pending key; the
-// clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the magnetic variation refresh; presentation.
+// Screen Designer after a recalled record; the clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the magnetic variation refresh; presentation.
 void UnitRunLoop::RunFrame() {
     UpdateAlarmOutput();
     host_.SetAlarmLamp(AlarmOutput == 1);
@@ -193,6 +194,12 @@ void UnitRunLoop::RunFrame() {
     ProcessChannels();
 
     if (CurrentScreen != nullptr) CurrentScreen();
+    // A record recalled from the card in this frame, or loaded by the window's button before it: the
+    // Screen Designer's sliders show its layout, as they show the factory one after On.
+    if (SettingsRecallCount != designerRecalls_) {
+        designerRecalls_ = SettingsRecallCount;
+        host_.SyncDesignerFromSettings();
+    }
 
     UpdateClocks(host_.CurrentTime());
     DecodeNmeaMailboxes();

@@ -39,6 +39,7 @@ private:
     HostControls& host_;
     RunState state_ = RunState::Off;
     std::uint32_t startScreenFrames_ = 0;
+    std::uint32_t designerRecalls_ = 0;  // the SettingsRecallCount the Screen Designer last followed
 };
 
 // A frame's clock step: PcClock and LocalClock from the PC's time, seconds since 1970.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,16 +17,21 @@
 #include "display/magnetic_model.h"
 #include "display/menus/ecu_gps_setup.h"
 #include "display/menus/menu_framework.h"
+#include "display/menus/misc_setup.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/records.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
+#include "display/settings_file.h"
 #include "display/text.h"
 #include "display/unit_state.h"
+#include "display/card.h"
+#include "simulator/config_file.h"
 #include "simulator/nmea_framer.h"
 #include "simulator/run_loop.h"
 #include "simulator/system_tick.h"
+#include "tests/support/card_folder.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/unit_test_support.h"
 
@@ -520,6 +526,60 @@ TEST_F(RunLoopTest, AfterOnGpsSetupShowsNoAutomaticVariationUntilTheModelGivesOn
     texts.Clear();
     loop.Step();
     EXPECT_EQ(autoVariation(), "---");
+}
+
+// A whole record recalled while the unit runs, from the card by MISC SETUP within a frame or by the
+// window's load button between frames: the Screen Designer's sliders are set from it in that frame,
+// so that touching one moves the recalled gauge rather than undoing the recall. A refused file and
+// frames without a recall set nothing.
+TEST_F(RunLoopTest, TheDesignerFollowsEveryRecalledRecord) {
+    CardFolder card;
+    StartRunning();
+    ASSERT_EQ(host.designerSyncs, 1) << "at On";
+    const auto storeWithVoltsAt = [](std::uint16_t x, const char* path) {
+        const std::uint16_t kept = SettingsRecord.VoltsSettings.X;
+        SettingsRecord.VoltsSettings.X = x;
+        ASSERT_TRUE(SaveSettingsFile(path));
+        SettingsRecord.VoltsSettings.X = kept;
+    };
+    const std::string cardFile = MakeCardPath(SettingsCardName).text;
+    const auto recallFromTheCard = [] {
+        CurrentScreen = MiscSetupScreen;
+        MenuCursor = MiscRowRecall;
+        PressKey(KeyKnobPress);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> between;  // before the frame
+        int syncs;                       // by the frame
+        std::uint16_t voltsX;            // where the sliders show the volts gauge after it
+    } cases[] = {
+        {"the card's file recalled", [&] { storeWithVoltsAt(190, cardFile.c_str()); recallFromTheCard(); }, 1, 190},
+        {"a frame without a recall", [] {}, 0, 190},
+        {"a damaged file on the card",
+         [&] {
+             storeWithVoltsAt(210, cardFile.c_str());
+             card.Write("VEXLOR2.EMS", std::string(SettingsFileSize, 'x'));
+             recallFromTheCard();
+         },
+         0, 190},
+        {"a file loaded by the window's button",
+         [&] {
+             const std::string other = card.Card("other.ems").string();
+             storeWithVoltsAt(230, other.c_str());
+             LoadConfigFromFile(other.c_str());
+         },
+         1, 230},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = host.designerSyncs;
+        c.between();
+        loop.Step();
+        EXPECT_EQ(host.designerSyncs - before, c.syncs);
+        EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, c.voltsX);
+        EXPECT_EQ(SettingsRecord.VoltsSettings.X, c.voltsX) << "the record the sliders show";
+    }
 }
 
 TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "display/card.h"
 #include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
@@ -34,6 +35,7 @@
 #include "simulator/Pcmain.h"
 #include "simulator/file_dialogs.h"
 #include "tests/simulator/window_test_support.h"
+#include "tests/support/card_folder.h"
 #include "tests/support/unit_test_support.h"
 
 using namespace testsupport;
@@ -51,14 +53,14 @@ public:
     std::vector<FileDialogRequest> requests;
 };
 
-using Bytes = std::vector<char>;
+using FileBytes = std::vector<char>;
 
-Bytes ReadFile(const QString& path) {
+FileBytes ReadFile(const QString& path) {
     std::ifstream in(QFile::encodeName(path).constData(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteFile(const QString& path, const Bytes& bytes) {
+void WriteFile(const QString& path, const FileBytes& bytes) {
     std::ofstream(QFile::encodeName(path).constData(), std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -356,33 +358,75 @@ TEST_F(ScreenDesignerTest, ALoadedFileTakesEffectAtOnceWithTheProgramsVersion) {
     const DrawnText* label = NextFrameDraws("BAT ");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x, factoryLabelX + 90);
-    EXPECT_EQ(Slider(74)->value(), 160) << "a load does not move the sliders";
+    EXPECT_EQ(Slider(74)->value(), 250) << "the sliders show the loaded layout";
+}
+
+// A design kept as the README says: saved, and loaded again after On. The sliders show the loaded
+// layout, so the next touch moves the gauge on from there instead of undoing the load; the same
+// after MISC SETUP's recall from the card.
+TEST_F(ScreenDesignerTest, AfterALoadOrARecallASliderMovesOnFromTheLoadedLayout) {
+    CardFolder card;
+    const QString file = FileIn("design.ems");
+    const auto stepRight = [this](int times) {
+        for (int i = 0; i < times; ++i) Slider(74)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> load;
+    } cases[] = {
+        {"Load Config From File", [&] { Load(file); }},
+        {"RECALL SETTINGS FROM SD CARD",
+         [&] {
+             ASSERT_TRUE(QFile::copy(file, QString::fromLocal8Bit(MakeCardPath(SettingsCardName).text)));
+             CurrentScreen = MiscSetupScreen;
+             MenuCursor = MiscRowRecall;
+             QTest::mouseClick(window->Image8, Qt::LeftButton);  // the knob's push
+             ASSERT_TRUE(testsupport::WaitFor([] { return CurrentScreen == MessageDoneScreen; }));
+         }},
+    };
+    RunUnit(*window);
+    stepRight(30);
+    ASSERT_EQ(SettingsRecord.VoltsSettings.X, 190);
+    Save(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StopUnit(*window);
+        RunUnit(*window);
+        ASSERT_EQ(Slider(74)->value(), 160) << "On: the factory layout";
+        c.load();
+        ASSERT_EQ(SettingsRecord.VoltsSettings.X, 190);
+        ASSERT_NE(NextFrameDraws("DONE"), nullptr);
+        EXPECT_EQ(Slider(74)->value(), 190);
+        stepRight(1);
+        EXPECT_EQ(SettingsRecord.VoltsSettings.X, 191);
+        QFile::remove(QString::fromLocal8Bit(MakeCardPath(SettingsCardName).text));
+    }
 }
 
 TEST_F(ScreenDesignerTest, ADamagedOrShortFileIsRefusedAndChangesNothing) {
     const QString good = FileIn("good.ems");
     SettingsRecord.VoltsSettings.X = 222;
     ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(good).constData()));
-    const Bytes image = ReadFile(good);
+    const FileBytes image = ReadFile(good);
     ASSERT_EQ(image.size(), SettingsFileSize);
     LoadFactoryDefaults();
 
     struct Case {
         const char* name;
-        std::function<void(Bytes&)> damage;
+        std::function<void(FileBytes&)> damage;
         bool accepted;
     };
     const Case cases[] = {
-        {"a changed byte", [](Bytes& b) { b[1000] ^= 0x10; }, false},
-        {"a changed check byte", [](Bytes& b) { b[SettingsFileSize - 1] ^= 0x01; }, false},
-        {"2217 bytes", [](Bytes& b) { b.pop_back(); }, false},
-        {"empty", [](Bytes& b) { b.clear(); }, false},
-        {"2300 bytes, the first 2218 valid", [](Bytes& b) { b.resize(2300, '\x5A'); }, true},
+        {"a changed byte", [](FileBytes& b) { b[1000] ^= 0x10; }, false},
+        {"a changed check byte", [](FileBytes& b) { b[SettingsFileSize - 1] ^= 0x01; }, false},
+        {"2217 bytes", [](FileBytes& b) { b.pop_back(); }, false},
+        {"empty", [](FileBytes& b) { b.clear(); }, false},
+        {"2300 bytes, the first 2218 valid", [](FileBytes& b) { b.resize(2300, '\x5A'); }, true},
     };
     for (const Case& c : cases) {
         LoadFactoryDefaults();
         const TSettingsRecord before = SettingsRecord;
-        Bytes bytes = image;
+        FileBytes bytes = image;
         c.damage(bytes);
         const QString file = FileIn("case.ems");
         WriteFile(file, bytes);
@@ -404,7 +448,7 @@ TEST_F(ScreenDesignerTest, ADamagedOrShortFileIsRefusedAndChangesNothing) {
 TEST_F(ScreenDesignerTest, AFailedSaveKeepsTheOldFileAndShowsTheFailure) {
     const QString file = FileIn("VEXLOR2.EMS");
     ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
-    const Bytes old = ReadFile(file);
+    const FileBytes old = ReadFile(file);
     SettingsRecord.VoltsSettings.X = 300;
 
     // A full disk: no file may grow beyond 1000 bytes while the save runs.

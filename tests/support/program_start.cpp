@@ -8,6 +8,7 @@
 
 #include "display/channels.h"
 #include "display/clock.h"
+#include "display/derived_settings.h"
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/gauges/bar_gauge.h"
@@ -138,6 +139,7 @@ void ResetRecords() {
     Zero(CalibrationData);
     Zero(CounterBlock);
     Zero(MinMaxRecords);
+    SettingsRecallCount = 0;
     ActivePressureChannel = &SettingsRecord.AnalogPressure[0];
     ActiveTemperatureChannel = &SettingsRecord.AnalogTemperature[0];
     ActiveCurrentChannel = &SettingsRecord.AnalogCurrent[0];
