@@ -1274,6 +1274,51 @@ TEST_F(MainWindow, ExportsTheLoadedTrackAsKml) {
     EXPECT_EQ(window_->ExportKml(WriteFile("plain", "x") + "/track.kml"), WriteResult::NotOpened);
 }
 
+// While it lives, files may grow to `bytes` only, as on a disk that fills up: a write past that
+// fails rather than ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = std::min(bytes, previous_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*previousHandler_)(int);
+    rlimit previous_{};
+};
+
+// While it lives, the environment variable `name` has `value`; then it is as it was, unset too.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentVariable() {
+        if (wasSet_) {
+            qputenv(name_, previous_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
+};
+
 TEST_F(MainWindow, AKmlFileThatCannotBeWrittenWholeIsAFailure) {
     Show(*window_);
     std::vector<std::string> rows;
@@ -1286,16 +1331,11 @@ TEST_F(MainWindow, AKmlFileThatCannotBeWrittenWholeIsAFailure) {
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", LogText(rows))).status, LoadStatus::Loaded);
     ASSERT_EQ(window_->Track().size(), 600u);
 
-    // A disk that fills up: files may grow to 4 KiB only.
-    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const WriteResult result = window_->ExportKml(folder_.filePath("track.kml"));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previous_handler);
+    WriteResult result{};
+    {
+        const FileSizeLimit small(4096);
+        result = window_->ExportKml(folder_.filePath("track.kml"));
+    }
 
     EXPECT_EQ(result, WriteResult::NotWritten);
     EXPECT_FALSE(QFile::exists(folder_.filePath("track.kml")));
@@ -1639,8 +1679,7 @@ TEST_F(WindowWrites, PrintToAFileOnlyWhereAFileMayBeWritten) {
         cases.push_back({shape.shape, nullptr, [&shape](const fs::path& folder) { shape.Make(folder, folder / "f.pdf"); },
                          shape.opened});
     }
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(folder_.path()));
+    const EnvironmentVariable home("HOME", QFile::encodeName(folder_.path()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         std::map<fs::path, std::string> before;
@@ -1668,11 +1707,69 @@ TEST_F(WindowWrites, PrintToAFileOnlyWhereAFileMayBeWritten) {
         EXPECT_EQ(after, before);
         EmptyFolder();
     }
-    if (home.isNull()) {
-        qunsetenv("HOME");
-    } else {
-        qputenv("HOME", home);
+}
+
+// A print to a file that fails on the way (its page cannot be written whole, its scratch folder
+// cannot be made) leaves the file it would replace as it was, and nothing beside it: Qt's PDF engine
+// ignores its write errors, and a page cut short would have replaced a good one.
+TEST_F(WindowWrites, APrintThatFailsOnTheWayLeavesTheFileAsItWas) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    // A printer of its own for each print, as the print button has.
+    const auto print = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder_.filePath("chart.pdf"));
+        return window_->PrintChart(printer);
+    };
+    ASSERT_TRUE(print());
+    const std::string good = FileText(Folder() / "chart.pdf");
+    ASSERT_EQ(good.substr(0, 4), "%PDF");
+    fs::create_directory(Folder() / "scratch");
+    WriteText(Folder() / "not-a-folder", "x");
+    const rlim_t page = good.size();
+    const struct {
+        const char* what;
+        rlim_t file_size_limit;
+        const char* scratch;  // the temporary folder named by TMPDIR, in the test folder
+    } cases[] = {
+        {"files of 4096 bytes at most", 4096, "scratch"},
+        {"files of half the page at most", page / 2, "scratch"},
+        {"files of the page less its last bytes at most", page - 8, "scratch"},
+        {"a regular file for the temporary folder", RLIM_INFINITY, "not-a-folder"},
+        {"a missing temporary folder", RLIM_INFINITY, "missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(Folder() / "chart.pdf", good);
+        const std::map<fs::path, std::string> before = Tree(Folder());
+        {
+            const EnvironmentVariable scratch("TMPDIR", QFile::encodeName(folder_.filePath(c.scratch)));
+            const FileSizeLimit limit(c.file_size_limit);
+            EXPECT_FALSE(print());
+        }
+        EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
+        EXPECT_EQ(Tree(Folder()), before);
     }
+}
+
+// The user is told of a print to a file that could not be written whole, and the file printed
+// before stays.
+TEST_F(WindowWrites, AFailedPrintIsToldAndTheFileStays) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const QString path = folder_.filePath("chart.pdf");
+    ASSERT_EQ(PrintWithTheButton(*window_, path), std::vector<std::string>{});
+    const std::string good = FileText(Folder() / "chart.pdf");
+    ASSERT_EQ(good.substr(0, 4), "%PDF");
+    std::vector<std::string> shown;
+    {
+        const FileSizeLimit limit(good.size() / 2);
+        shown = PrintWithTheButton(*window_, path);
+    }
+    EXPECT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
+    EXPECT_EQ(shown.empty() ? "" : shown.back(), "The graph could not be printed.");
+    EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
 }
 
 // A device behind a link is no file to replace either, as root too: run as root, the old writes
