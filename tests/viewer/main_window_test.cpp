@@ -725,6 +725,24 @@ TEST_F(MainWindow, TextFromTheLogIsShownAsPlainText) {
     EXPECT_TRUE(axis_titled);
 }
 
+// Calls `seen` at each event of `type` that `watched` gets.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        watched.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
 // A long log loads off the window's thread: the window keeps handling its events, shows the load's
 // progress once it takes longer than a moment, and shows the chart when the load is complete.
 TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
@@ -739,8 +757,27 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     const QString path = WriteFile("day.csv", text);
     text.clear();
 
-    std::optional<LoadResult> result;
+    // The window's thread charts the log at the end of the load and handles no other event
+    // meanwhile: the gaps between the events it handles count until it takes that part up, when it
+    // enables the load button again.
     QElapsedTimer clock;
+    qint64 lastHandled = 0, longestGap = 0;
+    std::optional<qint64> workerDone;
+    const auto handled = [&] {
+        if (workerDone) return;
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - lastHandled);
+        lastHandled = now;
+    };
+    const EventWatch enabled(*window_->Button6, QEvent::EnabledChange, [&] {
+        if (!window_->Button6->isEnabled()) return;
+        handled();
+        workerDone = clock.elapsed();
+    });
+    bool progressShown = false;
+    const EventWatch shown(*window_->LoadProgress, QEvent::Show, [&] { progressShown = true; });
+
+    std::optional<LoadResult> result;
     clock.start();
     window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
     EXPECT_TRUE(window_->IsLoading());
@@ -748,22 +785,29 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     EXPECT_EQ(window_->VoltsSeries()->count(), 0);  // nothing is shown before the load is complete
     EXPECT_FALSE(window_->LoadProgress->isVisible());
 
-    int ticks = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&ticker, &QTimer::timeout, handled);
     ticker.start(10);
-    bool progressShown = false;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            progressShown = progressShown || window_->LoadProgress->isVisible();
-            return result.has_value();
-        },
-        120000));
-    const qint64 took = clock.elapsed();
+    // Whether the bar showed by a moment well after its delay, while the load still ran: due timers
+    // fire in the order of their times, so the bar's has fired by then however late the window's
+    // thread comes to them.
+    constexpr int kProgressDelayMs = 300;
+    std::optional<bool> progressShownLate;
+    QTimer late;
+    late.setSingleShot(true);
+    late.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&late, &QTimer::timeout, [&] {
+        if (!workerDone) progressShownLate = progressShown;
+    });
+    late.start(kProgressDelayMs * 5 / 4);  // past the 5 % by which Qt may move the bar's timer
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
+    ASSERT_TRUE(workerDone);
     EXPECT_EQ(result->status, LoadStatus::Loaded);
-    EXPECT_GE(ticks, static_cast<int>(took / 10 / 4)) << "the window stopped handling its events";
-    if (took > 3 * 300) {
-        EXPECT_TRUE(progressShown) << took << " ms";
+    // Ample room: a machine however busy lets the window's thread run more often than that.
+    EXPECT_LT(longestGap, *workerDone / 2)
+        << "the window stopped handling its events for " << longestGap << " of " << *workerDone << " ms";
+    if (progressShownLate) {
+        EXPECT_TRUE(*progressShownLate) << "no progress shown " << kProgressDelayMs * 5 / 4 << " ms into the load";
     }
     EXPECT_FALSE(window_->LoadProgress->isVisible());
     EXPECT_TRUE(window_->Button6->isEnabled());
