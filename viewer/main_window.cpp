@@ -52,6 +52,7 @@
 #include "viewer/series_points.h"
 #include "viewer/tool_glyphs.h"
 #include "viewer/unitsettings.h"
+#include "viewer/whole_pdf.h"
 
 namespace vistrel {
 namespace {
@@ -725,25 +726,30 @@ bool TfrmMain::PrintChart(QPrinter& printer) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Portrait);
-    bool printed = false;
-    if (printer.outputFileName().isEmpty()) {
-        printed = PaintChartPage(printer);
-    } else {
-        // The printer would open its file itself, whatever stands there: it prints into a scratch
-        // file of ours, with every choice of the dialog, and that goes to the file as the viewer's
-        // other writes do.
-        const QString output = printer.outputFileName();
-        const QTemporaryDir scratch;
-        printer.setOutputFileName(scratch.filePath(QStringLiteral("print.pdf")));
-        printed = scratch.isValid() && PaintChartPage(printer);
-        QFile page(printer.outputFileName());
-        printer.setOutputFileName(output);
-        printed = printed && page.open(QIODevice::ReadOnly) &&
-                  WriteFileAtomically(output, page.readAll()) == WriteResult::Written;
-    }
+    const bool printed = printer.outputFileName().isEmpty() ? PaintChartPage(printer) : PrintChartToFile(printer);
     printer.setPageOrientation(remembered);
     QGuiApplication::restoreOverrideCursor();
     return printed;
+}
+
+// The printer would open its file itself, whatever stands there: it prints into a scratch file of
+// ours, with every choice of the dialog, and that goes to the file as the viewer's other writes do,
+// once it is whole.
+bool TfrmMain::PrintChartToFile(QPrinter& printer) {
+    // Qt names no temporary folder when TMPDIR names none that exists, and a scratch folder would
+    // then go to the root folder.
+    const QString temporary = QDir::tempPath();
+    if (temporary.isEmpty()) return false;
+    const QTemporaryDir scratch(temporary + QStringLiteral("/vistrel-print-XXXXXX"));
+    if (!scratch.isValid()) return false;
+    const QString output = printer.outputFileName();
+    QFile page(scratch.filePath(QStringLiteral("print.pdf")));
+    printer.setOutputFileName(page.fileName());
+    const bool painted = PaintChartPage(printer);
+    printer.setOutputFileName(output);
+    if (!painted || !page.open(QIODevice::ReadOnly)) return false;
+    const QByteArray pdf = page.readAll();
+    return IsWholePdf(pdf) && WriteFileAtomically(output, pdf) == WriteResult::Written;
 }
 
 bool TfrmMain::PaintChartPage(QPrinter& page) {

@@ -156,6 +156,7 @@ private:
     void RefreshSeriesPoints();
     void ShowReadoutAtMouse();
     bool PaintChartPage(QPrinter& page);  // the chart within the page's margins
+    bool PrintChartToFile(QPrinter& printer);  // a PDF to the printer's output file
     void FinishLoad();
     void CancelLoad();
     void PlaceTicks();

@@ -725,6 +725,24 @@ TEST_F(MainWindow, TextFromTheLogIsShownAsPlainText) {
     EXPECT_TRUE(axis_titled);
 }
 
+// Calls `seen` at each event of `type` that `watched` gets.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        watched.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
 // A long log loads off the window's thread: the window keeps handling its events, shows the load's
 // progress once it takes longer than a moment, and shows the chart when the load is complete.
 TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
@@ -739,8 +757,27 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     const QString path = WriteFile("day.csv", text);
     text.clear();
 
-    std::optional<LoadResult> result;
+    // The window's thread charts the log at the end of the load and handles no other event
+    // meanwhile: the gaps between the events it handles count until it takes that part up, when it
+    // enables the load button again.
     QElapsedTimer clock;
+    qint64 lastHandled = 0, longestGap = 0;
+    std::optional<qint64> workerDone;
+    const auto handled = [&] {
+        if (workerDone) return;
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - lastHandled);
+        lastHandled = now;
+    };
+    const EventWatch enabled(*window_->Button6, QEvent::EnabledChange, [&] {
+        if (!window_->Button6->isEnabled()) return;
+        handled();
+        workerDone = clock.elapsed();
+    });
+    bool progressShown = false;
+    const EventWatch shown(*window_->LoadProgress, QEvent::Show, [&] { progressShown = true; });
+
+    std::optional<LoadResult> result;
     clock.start();
     window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
     EXPECT_TRUE(window_->IsLoading());
@@ -748,22 +785,29 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     EXPECT_EQ(window_->VoltsSeries()->count(), 0);  // nothing is shown before the load is complete
     EXPECT_FALSE(window_->LoadProgress->isVisible());
 
-    int ticks = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&ticker, &QTimer::timeout, handled);
     ticker.start(10);
-    bool progressShown = false;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            progressShown = progressShown || window_->LoadProgress->isVisible();
-            return result.has_value();
-        },
-        120000));
-    const qint64 took = clock.elapsed();
+    // Whether the bar showed by a moment well after its delay, while the load still ran: due timers
+    // fire in the order of their times, so the bar's has fired by then however late the window's
+    // thread comes to them.
+    constexpr int kProgressDelayMs = 300;
+    std::optional<bool> progressShownLate;
+    QTimer late;
+    late.setSingleShot(true);
+    late.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&late, &QTimer::timeout, [&] {
+        if (!workerDone) progressShownLate = progressShown;
+    });
+    late.start(kProgressDelayMs * 5 / 4);  // past the 5 % by which Qt may move the bar's timer
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
+    ASSERT_TRUE(workerDone);
     EXPECT_EQ(result->status, LoadStatus::Loaded);
-    EXPECT_GE(ticks, static_cast<int>(took / 10 / 4)) << "the window stopped handling its events";
-    if (took > 3 * 300) {
-        EXPECT_TRUE(progressShown) << took << " ms";
+    // Ample room: a machine however busy lets the window's thread run more often than that.
+    EXPECT_LT(longestGap, *workerDone / 2)
+        << "the window stopped handling its events for " << longestGap << " of " << *workerDone << " ms";
+    if (progressShownLate) {
+        EXPECT_TRUE(*progressShownLate) << "no progress shown " << kProgressDelayMs * 5 / 4 << " ms into the load";
     }
     EXPECT_FALSE(window_->LoadProgress->isVisible());
     EXPECT_TRUE(window_->Button6->isEnabled());
@@ -1274,6 +1318,51 @@ TEST_F(MainWindow, ExportsTheLoadedTrackAsKml) {
     EXPECT_EQ(window_->ExportKml(WriteFile("plain", "x") + "/track.kml"), WriteResult::NotOpened);
 }
 
+// While it lives, files may grow to `bytes` only, as on a disk that fills up: a write past that
+// fails rather than ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = std::min(bytes, previous_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*previousHandler_)(int);
+    rlimit previous_{};
+};
+
+// While it lives, the environment variable `name` has `value`; then it is as it was, unset too.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentVariable() {
+        if (wasSet_) {
+            qputenv(name_, previous_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
+};
+
 TEST_F(MainWindow, AKmlFileThatCannotBeWrittenWholeIsAFailure) {
     Show(*window_);
     std::vector<std::string> rows;
@@ -1286,16 +1375,11 @@ TEST_F(MainWindow, AKmlFileThatCannotBeWrittenWholeIsAFailure) {
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", LogText(rows))).status, LoadStatus::Loaded);
     ASSERT_EQ(window_->Track().size(), 600u);
 
-    // A disk that fills up: files may grow to 4 KiB only.
-    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const WriteResult result = window_->ExportKml(folder_.filePath("track.kml"));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previous_handler);
+    WriteResult result{};
+    {
+        const FileSizeLimit small(4096);
+        result = window_->ExportKml(folder_.filePath("track.kml"));
+    }
 
     EXPECT_EQ(result, WriteResult::NotWritten);
     EXPECT_FALSE(QFile::exists(folder_.filePath("track.kml")));
@@ -1639,8 +1723,7 @@ TEST_F(WindowWrites, PrintToAFileOnlyWhereAFileMayBeWritten) {
         cases.push_back({shape.shape, nullptr, [&shape](const fs::path& folder) { shape.Make(folder, folder / "f.pdf"); },
                          shape.opened});
     }
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(folder_.path()));
+    const EnvironmentVariable home("HOME", QFile::encodeName(folder_.path()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         std::map<fs::path, std::string> before;
@@ -1668,11 +1751,69 @@ TEST_F(WindowWrites, PrintToAFileOnlyWhereAFileMayBeWritten) {
         EXPECT_EQ(after, before);
         EmptyFolder();
     }
-    if (home.isNull()) {
-        qunsetenv("HOME");
-    } else {
-        qputenv("HOME", home);
+}
+
+// A print to a file that fails on the way (its page cannot be written whole, its scratch folder
+// cannot be made) leaves the file it would replace as it was, and nothing beside it: Qt's PDF engine
+// ignores its write errors, and a page cut short would have replaced a good one.
+TEST_F(WindowWrites, APrintThatFailsOnTheWayLeavesTheFileAsItWas) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    // A printer of its own for each print, as the print button has.
+    const auto print = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder_.filePath("chart.pdf"));
+        return window_->PrintChart(printer);
+    };
+    ASSERT_TRUE(print());
+    const std::string good = FileText(Folder() / "chart.pdf");
+    ASSERT_EQ(good.substr(0, 4), "%PDF");
+    fs::create_directory(Folder() / "scratch");
+    WriteText(Folder() / "not-a-folder", "x");
+    const rlim_t page = good.size();
+    const struct {
+        const char* what;
+        rlim_t file_size_limit;
+        const char* scratch;  // the temporary folder named by TMPDIR, in the test folder
+    } cases[] = {
+        {"files of 4096 bytes at most", 4096, "scratch"},
+        {"files of half the page at most", page / 2, "scratch"},
+        {"files of the page less its last bytes at most", page - 8, "scratch"},
+        {"a regular file for the temporary folder", RLIM_INFINITY, "not-a-folder"},
+        {"a missing temporary folder", RLIM_INFINITY, "missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(Folder() / "chart.pdf", good);
+        const std::map<fs::path, std::string> before = Tree(Folder());
+        {
+            const EnvironmentVariable scratch("TMPDIR", QFile::encodeName(folder_.filePath(c.scratch)));
+            const FileSizeLimit limit(c.file_size_limit);
+            EXPECT_FALSE(print());
+        }
+        EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
+        EXPECT_EQ(Tree(Folder()), before);
     }
+}
+
+// The user is told of a print to a file that could not be written whole, and the file printed
+// before stays.
+TEST_F(WindowWrites, AFailedPrintIsToldAndTheFileStays) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const QString path = folder_.filePath("chart.pdf");
+    ASSERT_EQ(PrintWithTheButton(*window_, path), std::vector<std::string>{});
+    const std::string good = FileText(Folder() / "chart.pdf");
+    ASSERT_EQ(good.substr(0, 4), "%PDF");
+    std::vector<std::string> shown;
+    {
+        const FileSizeLimit limit(good.size() / 2);
+        shown = PrintWithTheButton(*window_, path);
+    }
+    EXPECT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
+    EXPECT_EQ(shown.empty() ? "" : shown.back(), "The graph could not be printed.");
+    EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
 }
 
 // A device behind a link is no file to replace either, as root too: run as root, the old writes
