@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "display/magnetic_model.h"
 #include "display/settings.h"
 
 void FormatMapValue(char (&out)[ValueTextSize], std::int16_t value) {
@@ -26,4 +27,13 @@ DegreesMinutes SplitWholeMinutes(double degrees) {
     const double magnitude = std::isnan(degrees) ? 0.0 : std::min(std::fabs(degrees), 360.0);
     const auto minutes = static_cast<std::int32_t>(std::lround(magnitude * 60.0));
     return {minutes / 60, minutes % 60, degrees < 0};
+}
+
+void FormatMagneticVariation(char (&out)[ValueTextSize]) {
+    if (!MagneticVariationAvailable()) {
+        std::snprintf(out, sizeof out, "---");
+        return;
+    }
+    const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
+    std::snprintf(out, sizeof out, "%d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
 }

@@ -22,3 +22,7 @@ struct DegreesMinutes {
     bool negative;         // west or south
 };
 DegreesMinutes SplitWholeMinutes(double degrees);
+
+// The magnetic model's variation as the screens show it: whole degrees and minutes, then "W" west of
+// north or "E" ("4\xB036E"); "---" while the model has given none here.
+void FormatMagneticVariation(char (&out)[ValueTextSize]);

@@ -185,7 +185,8 @@ void ProcessChannels() {
 
 // One frame, in this order: alarm output and lamp; the inputs from the window's controls; channel
 // processing; the current screen, which draws the whole frame and consumes the pending key; the
-// Screen Designer after a recalled record; the clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the magnetic variation refresh; presentation.
+// Screen Designer after a recalled record; the clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the
+// magnetic variation refresh; presentation.
 void UnitRunLoop::RunFrame() {
     UpdateAlarmOutput();
     host_.SetAlarmLamp(AlarmOutput == 1);

@@ -6,7 +6,6 @@
 #include "display/draw.h"
 #include "display/gauges/gauge_common.h"
 #include "display/inputs.h"
-#include "display/magnetic_model.h"
 #include "display/menus/list_screen.h"
 #include "display/menus/main_menus.h"
 #include "display/picture.h"
@@ -52,13 +51,10 @@ void ShowVariation(MenuValueText& out, std::int64_t degrees) {
 // choose between it and the manual one.
 void DrawAutoVariation() {
     if (!MagneticCourse()) return;
+    char variation[ValueTextSize];
+    FormatMagneticVariation(variation);
     char text[48];
-    if (MagneticVariationAvailable()) {
-        const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
-        std::snprintf(text, sizeof text, "AUTO LOCAL VARIATION: %d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
-    } else {
-        std::snprintf(text, sizeof text, "AUTO LOCAL VARIATION: ---");  // not defined near a magnetic pole
-    }
+    std::snprintf(text, sizeof text, "AUTO LOCAL VARIATION: %s", variation);
     DrawString(ListLabelX, ListRowY(8), text, ListFont, AlignLeft, ColourWhite);
 }
 

@@ -10,7 +10,6 @@
 #include "display/clock.h"
 #include "display/draw.h"
 #include "display/gauges/gauge_common.h"
-#include "display/magnetic_model.h"
 #include "display/nmea.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
@@ -90,12 +89,9 @@ void FormatSunTimes(Text& out) {
 // otherwise the manual one of the settings.
 const char* FormatVariation(Text& out) {
     if (AutomaticVariationInUse()) {
-        if (MagneticVariationAvailable()) {
-            const DegreesMinutes v = SplitWholeMinutes(MagneticVariation);
-            std::snprintf(out, sizeof out, "%d\xB0%d%c", v.degrees, v.minutes, v.negative ? 'W' : 'E');
-        } else {
-            std::snprintf(out, sizeof out, "---");
-        }
+        char variation[ValueTextSize];
+        FormatMagneticVariation(variation);
+        std::snprintf(out, sizeof out, "%s", variation);
         return "MAG VAR (AUTO):";
     }
     const int manual = SettingsRecord.GpsSettings.ManualVariation;
