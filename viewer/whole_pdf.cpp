@@ -21,7 +21,8 @@ bool IsWholePdf(const QByteArray& pdf) {
     if (number.isEmpty() || !std::all_of(number.begin(), number.end(), is_digit)) return false;
     bool read = false;
     const qlonglong offset = number.toLongLong(&read);
-    return read && offset + kXref.size() <= startxref && bytes.sliced(offset, kXref.size()) == kXref;
+    // Compared without adding to the offset, which may be as large as the type holds.
+    return read && offset <= startxref - kXref.size() && bytes.sliced(offset, kXref.size()) == kXref;
 }
 
 }  // namespace vistrel

@@ -80,6 +80,12 @@ TEST(WholePdf, OnlyAPageWhoseEveryByteReachedItsFile) {
         {"startxref no number", [](const QByteArray& pdf) { return WithStartXref(pdf, "x"); }, false},
         {"startxref without its number", [](const QByteArray& pdf) { return WithStartXref(pdf, ""); }, false},
         {"empty", [](const QByteArray&) { return QByteArray(); }, false},
+        {"startxref near the largest number",
+         [](const QByteArray& pdf) { return WithStartXref(pdf, "9223372036854775804"); }, false},
+        {"startxref the largest number", [](const QByteArray& pdf) { return WithStartXref(pdf, "9223372036854775807"); },
+         false},
+        {"a few bytes whose startxref is near the largest number",
+         [](const QByteArray&) { return QByteArray("abcdxref startxref\n9223372036854775804\n%%EOF\n"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
