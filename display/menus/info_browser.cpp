@@ -77,26 +77,32 @@ public:
 
     bool Full() const { return ChecklistLineCount >= ChecklistMaxLines; }
 
+    // A line ends at a line feed, a carriage return and line feed, or a carriage return alone (as
+    // older editors write them). The bytes may come in pieces: a carriage return at the end of one
+    // and the line feed at the start of the next are one line end.
     void Take(const std::uint8_t* bytes, std::size_t size) {
         for (std::size_t i = 0; i < size && !Full(); ++i) {
             const std::uint8_t byte = bytes[i];
-            if (byte == '\n') {
+            const bool endedByReturn = afterReturn_;
+            afterReturn_ = byte == '\r';
+            if (byte == '\r' || (byte == '\n' && !endedByReturn)) {
                 ++ChecklistLineCount;  // the line's terminator is already in place
                 column_ = 0;
-            } else if (byte != '\r' && column_ < ChecklistLineLength) {
+            } else if (byte != '\n' && column_ < ChecklistLineLength) {
                 ChecklistLines[ChecklistLineCount][column_++] = static_cast<char>(byte);
             }
         }
     }
 
-    // After the last piece: a last line without its line feed is a line too (many editors save one
-    // so); nothing but a carriage return after the last line feed adds none.
+    // After the last piece: a last line without its line end is a line too (many editors save one
+    // so).
     void Finish() {
         if (!Full() && column_ > 0) ++ChecklistLineCount;  // its terminator is already in place
     }
 
 private:
     std::size_t column_ = 0;  // of the line being filled
+    bool afterReturn_ = false;  // the last byte was a carriage return, which ended its line
 };
 
 // Back to the run-time screen after the message; the quick menu below keeps its time.

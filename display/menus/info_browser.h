@@ -48,9 +48,9 @@ constexpr std::size_t ChecklistMaxFileBytes = 1024 * 1024;
 // cannot be opened, is no regular file, is a symbolic link or lies off the card leaves the store as
 // it was and gives false.
 bool LoadChecklistText(const char* path);
-// The checklist store from the bytes of a checklist file: one line per line-feed-ended line, carriage
-// returns ignored, characters after the 60th of a line dropped, at most 30 lines; a last line
-// without a line feed does not count.
+// The checklist store from the bytes of a checklist file: one line per line, ended by a line feed,
+// a carriage return and line feed, or a carriage return alone; characters after the 60th of a line
+// dropped, at most 30 lines; a last line without a line end counts.
 void StoreChecklistText(const std::uint8_t* bytes, std::size_t size);
 
 // Start-up: the info page shows the picture or checklist that the settings remember when the card

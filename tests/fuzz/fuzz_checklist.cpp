@@ -1,6 +1,7 @@
 // Arbitrary bytes as a checklist file: the reader must keep at most 30 lines of at most 60
 // characters, each terminated, exactly as a plain reading of the text gives them and with nothing of
 // an earlier checklist left, and the info page must draw any such checklist with any line selected.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,9 +13,9 @@
 
 namespace {
 
-// The lines as a plain reading gives them: split at line feeds, carriage returns removed, cut to 60
-// characters, 30 at most; the text after the last line feed is a line unless it holds nothing but
-// carriage returns.
+// The lines as a plain reading gives them: split at line feeds, carriage returns and line feeds, and
+// carriage returns alone, cut to 60 characters, 30 at most; the text after the last line end is a
+// line unless it is empty.
 struct ExpectedLines {
     char lines[ChecklistMaxLines][ChecklistLineLength + 1] = {};
     std::size_t count = 0;
@@ -24,15 +25,12 @@ ExpectedLines ReadPlainly(const std::uint8_t* data, std::size_t size) {
     ExpectedLines expected;
     std::size_t start = 0;
     for (std::size_t end = 0; end <= size && expected.count < ChecklistMaxLines; ++end) {
-        if (end < size && data[end] != '\n') continue;
-        std::size_t length = 0;
-        bool text = false;
-        for (std::size_t i = start; i < end; ++i) {
-            if (data[i] == '\r') continue;
-            text = true;
-            if (length < ChecklistLineLength) expected.lines[expected.count][length++] = static_cast<char>(data[i]);
-        }
-        if (end < size || text) ++expected.count;
+        const bool lineEnd = end < size && (data[end] == '\n' || data[end] == '\r');
+        if (end < size && !lineEnd) continue;
+        if (end == size && start == size) break;  // nothing after the last line end
+        const std::size_t length = std::min(end - start, ChecklistLineLength);
+        std::memcpy(expected.lines[expected.count++], data + start, length);
+        if (lineEnd && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ++end;  // one line end
         start = end + 1;
     }
     return expected;

@@ -31,9 +31,9 @@ namespace {
 // A picture 4 x 2: a run of four white pixels, then 5, 6 and a run of two 7s.
 const Bytes SmallPicture = {4, 0, 2, 0, 0x84, 0x0F, 0x02, 0x05, 0x06, 0x82, 0x07};
 
-std::string Checklist(int lines) {
+std::string Checklist(int lines, const std::string& lineEnd = "\n") {
     std::string text;
-    for (int i = 1; i <= lines; ++i) text += "ITEM " + std::to_string(i) + "\n";
+    for (int i = 1; i <= lines; ++i) text += "ITEM " + std::to_string(i) + lineEnd;
     return text;
 }
 
@@ -603,18 +603,24 @@ TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharacters) {
         std::vector<std::string> lines;
     } cases[] = {
         {"line feeds", "ONE\nTWO\n", {"ONE", "TWO"}},
-        {"carriage returns ignored", "ONE\r\nT\rWO\r\n", {"ONE", "TWO"}},
+        {"carriage returns and line feeds", "ONE\r\nTWO\r\n", {"ONE", "TWO"}},
+        {"carriage returns alone", "ONE\rTWO\rTHREE\r", {"ONE", "TWO", "THREE"}},
+        {"every kind of line end", "A\nB\r\nC\rD", {"A", "B", "C", "D"}},
+        {"two carriage returns before a line feed", "A\r\r\nB\n", {"A", "", "B"}},
+        {"empty lines ended by carriage returns", "\r\rX\r", {"", "", "X"}},
         {"no final line feed", "ONE\nTWO\nTHREE", {"ONE", "TWO", "THREE"}},
         {"no final carriage return and line feed", "FIRST ITEM ..... CHECK\r\nLAST ITEM ..... ON",
          {"FIRST ITEM ..... CHECK", "LAST ITEM ..... ON"}},
         {"a single line without its line feed", "X", {"X"}},
-        {"a carriage return alone after the last line feed", "ONE\r\n\r", {"ONE"}},
+        {"a carriage return alone after the last line end", "ONE\r\n\r", {"ONE", ""}},
         {"empty lines count", "\n\nX\n", {"", "", "X"}},
         {"a long line cut", std::string(70, 'A') + "\nB\n", {std::string(60, 'A'), "B"}},
         {"a long last line cut without its line feed", "B\n" + std::string(70, 'A'), {"B", std::string(60, 'A')}},
         {"nothing", "", {}},
         {"exactly sixty", std::string(60, 'Z') + "\n", {std::string(60, 'Z')}},
         {"thirty-five lines", Checklist(35), items},
+        {"thirty-five lines ended by carriage returns", Checklist(35, "\r"), items},
+        {"thirty-five lines ended by carriage returns and line feeds", Checklist(35, "\r\n"), items},
         {"a thirty-first line without its line feed", Checklist(30) + "ITEM 31", items},
     };
     for (const auto& c : cases) {
@@ -630,17 +636,19 @@ TEST(ChecklistReader, KeepsThirtyLinesOfSixtyCharacters) {
 }
 
 // A file is read in pieces as far as its 30 lines need, up to its size bound: long lines are read
-// whole, a larger file stops after its 30th line, and a line feed beyond the bound is never seen: the
-// line the bound cuts ends there, as a last line without its line feed does.
+// whole, a larger file stops after its 30th line, a carriage return and line feed split between two
+// pieces end one line, and a line end beyond the bound is never seen: the line the bound cuts ends
+// there, as a last line without its line end does.
 TEST(ChecklistReader, AFileIsReadAsFarAsItsLinesNeedUpToItsSizeBoundAndAMissingOneChangesNothing) {
     CardFolder card;
-    std::string longLines;
+    std::string longLines, longLinesByReturns;
     std::vector<std::string> longLinesKept;
     for (int i = 1; i <= 30; ++i) {
         // Its number first: a line that lost its column in the middle would start with dashes.
         std::string line = "LINE " + std::to_string(i) + " ";
         line.resize(2000, '-');
         longLines += line + "\n";
+        longLinesByReturns += line + "\r";
         longLinesKept.push_back(line.substr(0, ChecklistLineLength));
     }
     std::vector<std::string> items;
@@ -657,6 +665,12 @@ TEST(ChecklistReader, AFileIsReadAsFarAsItsLinesNeedUpToItsSizeBoundAndAMissingO
          {std::string(ChecklistLineLength, 'y')}},
         {"the first line feed past the bound", std::string(ChecklistMaxFileBytes, 'x') + "\nSECOND\n",
          {std::string(ChecklistLineLength, 'x')}},
+        {"a carriage return on the bound's last byte, its line feed past it",
+         std::string(ChecklistMaxFileBytes - 1, 'y') + "\r\nAFTER\r\n", {std::string(ChecklistLineLength, 'y')}},
+        // The file is read in pieces of 4096 bytes.
+        {"a carriage return and its line feed in two pieces", std::string(4095, 'z') + "\r\nNEXT\r\n",
+         {std::string(ChecklistLineLength, 'z'), "NEXT"}},
+        {"thirty lines of 2,000 characters ended by carriage returns", longLinesByReturns, longLinesKept},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
