@@ -130,6 +130,13 @@ void UnitRunLoop::FinishStartUp() {
     state_ = RunState::Running;
 }
 
+// The sliders show a recalled record's layout, as they show the factory one after On.
+void UnitRunLoop::FollowRecalledSettings() {
+    if (SettingsRecallCount == designerRecalls_) return;
+    designerRecalls_ = SettingsRecallCount;
+    host_.SyncDesignerFromSettings();
+}
+
 void ProcessChannels() {
     const TSettingsRecord& s = SettingsRecord;
     const std::uint8_t ecu = s.EcuSettings.EcuType;
@@ -195,12 +202,7 @@ void UnitRunLoop::RunFrame() {
     ProcessChannels();
 
     if (CurrentScreen != nullptr) CurrentScreen();
-    // A record recalled from the card in this frame, or loaded by the window's button before it: the
-    // Screen Designer's sliders show its layout, as they show the factory one after On.
-    if (SettingsRecallCount != designerRecalls_) {
-        designerRecalls_ = SettingsRecallCount;
-        host_.SyncDesignerFromSettings();
-    }
+    FollowRecalledSettings();  // a record recalled from the card in this frame
 
     UpdateClocks(host_.CurrentTime());
     DecodeNmeaMailboxes();

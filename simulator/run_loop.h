@@ -28,6 +28,11 @@ public:
 
     RunState State() const { return state_; }
 
+    // The Screen Designer's sliders follow a settings record recalled since they last did (a load
+    // or a recall from the card), the unit on or off, so that the next touch of a slider moves the
+    // loaded layout on rather than writing back the layout from before.
+    void FollowRecalledSettings();
+
 private:
     void BeginStartScreen(RunState screen);
     void StepStartScreen();

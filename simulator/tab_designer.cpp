@@ -108,7 +108,10 @@ void TfrmMain::Button6Click() {
 
 void TfrmMain::Button7Click() {
     fileDialogs_->Choose(ConfigFileRequest(FileDialogRequest::Kind::Open, "Load Config From File"),
-                         [](const QString& file) { WithChosenFile(file, LoadConfigFromFile); });
+                         [this](const QString& file) {
+                             WithChosenFile(file, LoadConfigFromFile);
+                             runLoop_.FollowRecalledSettings();
+                         });
 }
 
 void TfrmMain::SetFileDialogs(std::unique_ptr<FileDialogs> dialogs) { fileDialogs_ = std::move(dialogs); }

@@ -363,7 +363,7 @@ TEST_F(ScreenDesignerTest, ALoadedFileTakesEffectAtOnceWithTheProgramsVersion) {
 
 // A design kept as the README says: saved, and loaded again after On. The sliders show the loaded
 // layout, so the next touch moves the gauge on from there instead of undoing the load; the same
-// after MISC SETUP's recall from the card.
+// after MISC SETUP's recall from the card, and after a load while the unit is off.
 TEST_F(ScreenDesignerTest, AfterALoadOrARecallASliderMovesOnFromTheLoadedLayout) {
     CardFolder card;
     const QString file = FileIn("design.ems");
@@ -372,10 +372,11 @@ TEST_F(ScreenDesignerTest, AfterALoadOrARecallASliderMovesOnFromTheLoadedLayout)
     };
     const struct {
         const char* what;
+        bool off;  // the unit is switched off before the load
         std::function<void()> load;
     } cases[] = {
-        {"Load Config From File", [&] { Load(file); }},
-        {"RECALL SETTINGS FROM SD CARD",
+        {"Load Config From File", false, [&] { Load(file); }},
+        {"RECALL SETTINGS FROM SD CARD", false,
          [&] {
              ASSERT_TRUE(QFile::copy(file, QString::fromLocal8Bit(MakeCardPath(SettingsCardName).text)));
              CurrentScreen = MiscSetupScreen;
@@ -383,6 +384,7 @@ TEST_F(ScreenDesignerTest, AfterALoadOrARecallASliderMovesOnFromTheLoadedLayout)
              QTest::mouseClick(window->Image8, Qt::LeftButton);  // the knob's push
              ASSERT_TRUE(testsupport::WaitFor([] { return CurrentScreen == MessageDoneScreen; }));
          }},
+        {"Load Config From File while the unit is off", true, [&] { Load(file); }},
     };
     RunUnit(*window);
     stepRight(30);
@@ -393,12 +395,17 @@ TEST_F(ScreenDesignerTest, AfterALoadOrARecallASliderMovesOnFromTheLoadedLayout)
         StopUnit(*window);
         RunUnit(*window);
         ASSERT_EQ(Slider(74)->value(), 160) << "On: the factory layout";
+        if (c.off) StopUnit(*window);
         c.load();
         ASSERT_EQ(SettingsRecord.VoltsSettings.X, 190);
-        ASSERT_NE(NextFrameDraws("DONE"), nullptr);
+        if (!c.off) {
+            ASSERT_NE(NextFrameDraws("DONE"), nullptr);
+        }
         EXPECT_EQ(Slider(74)->value(), 190);
+        TSettingsRecord movedOn = SettingsRecord;
+        movedOn.VoltsSettings.X = 191;
         stepRight(1);
-        EXPECT_EQ(SettingsRecord.VoltsSettings.X, 191);
+        EXPECT_TRUE(SameRecord(SettingsRecord, movedOn)) << "Volts X " << SettingsRecord.VoltsSettings.X;
         QFile::remove(QString::fromLocal8Bit(MakeCardPath(SettingsCardName).text));
     }
 }
