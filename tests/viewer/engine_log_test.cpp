@@ -21,6 +21,7 @@ using testing::DataRow;
 using testing::FieldValue;
 using testing::FormattedValue;
 using testing::LogText;
+using testing::NamedField;
 using testing::ParsedLog;
 using testing::Seconds;
 using testing::SeriesIndex;
@@ -316,7 +317,7 @@ TEST(EngineLogBadRows, AnUnreadableNumberEndsOnlyItsLine) {
         EXPECT_FALSE(log.stoppedAt);
         ASSERT_TRUE(log.firstDamagedLine);
         EXPECT_EQ(log.firstDamagedLine->line, 7u);
-        EXPECT_NE(log.firstDamagedLine->reason.find("field " + std::to_string(c.field)), std::string::npos)
+        EXPECT_NE(log.firstDamagedLine->reason.find(NamedField(c.field) + " "), std::string::npos)
             << log.firstDamagedLine->reason;
         EXPECT_EQ(log.damagedLines, 2u);
         EXPECT_EQ(log.dataRows, 5u);
@@ -358,7 +359,7 @@ TEST(EngineLogBadRows, TheLastNumberOfALineWithoutLineEndIsNotCharted) {
         ASSERT_TRUE(log.cutOffLine);
         EXPECT_EQ(log.cutOffLine->line, 5 + c.rows.size());
         EXPECT_EQ(log.cutOffLine->reason,
-                  "the file ends inside field " + std::to_string(c.cut) + ", which keeps the value of the row before");
+                  "the file ends inside " + NamedField(c.cut) + ", which keeps the value of the row before");
         EXPECT_FALSE(log.stoppedAt);
         EXPECT_FALSE(log.firstDamagedLine);
         EXPECT_EQ(log.dataRows, c.rows.size());
@@ -419,21 +420,21 @@ TEST(EngineLogBadRows, AFileThatEndsAnywhereInItsLastLineEndsInACutOffLine) {
         float volts;        // field 4 of the last row
         float rpm;          // field 5 of the last row
     } cases[] = {
-        {"inside the date", "10/05/20", "the file ends inside field 0, the date" + not_charted, 1, 1001,
+        {"inside the date", "10/05/20", "the file ends inside field 1 (Date), the date" + not_charted, 1, 1001,
          FieldValue(4, 1), FieldValue(5, 1)},
-        {"after the date", "10/05/2024,", "the file ends inside field 1, the time of day" + not_charted, 1, 1001,
+        {"after the date", "10/05/2024,", "the file ends inside field 2 (Time), the time of day" + not_charted, 1, 1001,
          FieldValue(4, 1), FieldValue(5, 1)},
-        {"inside the time", "10/05/2024,10:00:0", "the file ends inside field 1, the time of day" + not_charted, 1,
-         1001, FieldValue(4, 1), FieldValue(5, 1)},
-        {"after the time", date_time + ",", "the file ends inside field 2" + kept, 2, 1001, FieldValue(4, 1),
+        {"inside the time", "10/05/2024,10:00:0", "the file ends inside field 2 (Time), the time of day" + not_charted,
+         1, 1001, FieldValue(4, 1), FieldValue(5, 1)},
+        {"after the time", date_time + ",", "the file ends inside field 3 (Hobbs)" + kept, 2, 1001, FieldValue(4, 1),
          FieldValue(5, 1)},
-        {"after a comma", date_time + ",1006,506,", "the file ends inside field 4" + kept, 2, 1006, FieldValue(4, 1),
+        {"after a comma", date_time + ",1006,506,", "the file ends inside field 5 (C4)" + kept, 2, 1006, FieldValue(4, 1),
          FieldValue(5, 1)},
-        {"after a minus", date_time + ",1006,506,12.5,-", "the file ends inside field 5" + kept, 2, 1006, 12.5f,
+        {"after a minus", date_time + ",1006,506,12.5,-", "the file ends inside field 6 (C5)" + kept, 2, 1006, 12.5f,
          FieldValue(5, 1)},
-        {"inside an exponent", date_time + ",1006,506,12.5,1e", "the file ends inside field 5" + kept, 2, 1006, 12.5f,
+        {"inside an exponent", date_time + ",1006,506,12.5,1e", "the file ends inside field 6 (C5)" + kept, 2, 1006, 12.5f,
          FieldValue(5, 1)},
-        {"inside a number", date_time + ",1006,506,12.5,24", "the file ends inside field 5" + kept, 2, 1006, 12.5f,
+        {"inside a number", date_time + ",1006,506,12.5,24", "the file ends inside field 6 (C5)" + kept, 2, 1006, 12.5f,
          FieldValue(5, 1)},
     };
     for (const auto& c : cases) {
@@ -469,6 +470,47 @@ TEST(EngineLogBadRows, AFileThatEndsAnywhereInItsLastLineEndsInACutOffLine) {
     EXPECT_EQ(stopped.stoppedAt->line, 7u);
 }
 
+// The messages count fields from 1, as a user counts the columns of the log in a spreadsheet, and
+// name the column by its heading in the log's title line, where that gives one.
+TEST(EngineLogBadRows, AFieldIsNamedAsAUserCountsColumnsWithItsHeading) {
+    std::vector<std::string> headings(kRowFields - 1, "c");  // none for the last column, G force
+    headings[0] = "Date";
+    headings[4] = " Volts ";  // blanks around it, as some programs write them
+    headings[9] = "Oil Temp";
+    headings[10] = "";
+    headings[45] = "Heading";
+    std::string title_line = headings[0];
+    for (std::size_t column = 1; column < headings.size(); ++column) title_line += "," + headings[column];
+    const std::string header = "Model,EMS-Q5X\r\nFirmware,2.19\r\nSerial,0001234\r\n" + title_line + "\r\nunits\r\n" +
+                               DataRow("10:00:00", 1) + "\r\n";
+    std::string oil_too_hot = DataRow("10:00:01", 2);
+    oil_too_hot.replace(oil_too_hot.find(FormattedValue(9, 2)), FormattedValue(9, 2).size(), "2e38");
+    UnitChoices fahrenheit{};
+    fahrenheit[1] = 1;  // oil temperature
+    const struct {
+        const char* what;
+        std::string last_lines;
+        UnitChoices units;
+        std::string damaged;  // the first damaged line's reason, or none
+        std::string cut_off;  // the cut-off line's reason, or none
+    } cases[] = {
+        {"Volts, the fifth column", "10/05/2024,10:00:01,1,2,x\r\n", {}, "field 5 (Volts) is not a number", ""},
+        {"a column without a heading", DataRow("10:00:01", 2, 10) + ",x\r\n", {}, "field 11 is not a number", ""},
+        {"past the title line's columns", DataRow("10:00:01", 2, 46) + ",x\r\n", {}, "field 47 is not a number", ""},
+        {"too large for the unit", oil_too_hot + "\r\n", fahrenheit,
+         "field 10 (Oil Temp) is too large for the chosen unit", ""},
+        {"Heading cut off, the 46th column", DataRow("10:00:01", 2, 46), {}, "",
+         "the file ends inside field 46 (Heading), which keeps the value of the row before"},
+        {"the date cut off", "10/05/20", {}, "", "the file ends inside field 1 (Date), the date, so the line is not charted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadedLog log = ParseEngineLog(header + c.last_lines, c.units);
+        EXPECT_EQ(log.firstDamagedLine ? log.firstDamagedLine->reason : "", c.damaged);
+        EXPECT_EQ(log.cutOffLine ? log.cutOffLine->reason : "", c.cut_off);
+    }
+}
+
 // A finite number that overflows in the chosen unit (2e38 degrees Celsius in Fahrenheit) is treated
 // like one that cannot be read, so the chart never gets an infinite value.
 TEST(EngineLogBadRows, AValueThatOverflowsInTheChosenUnitIsUnreadable) {
@@ -480,7 +522,7 @@ TEST(EngineLogBadRows, AValueThatOverflowsInTheChosenUnitIsUnreadable) {
     const LoadedLog log = ParseEngineLog(LogText({DataRow("10:00:00", 1), row}), units);
     ASSERT_TRUE(log.firstDamagedLine);
     EXPECT_EQ(log.firstDamagedLine->line, 7u);
-    EXPECT_NE(log.firstDamagedLine->reason.find("field 9"), std::string::npos);
+    EXPECT_EQ(log.firstDamagedLine->reason, NamedField(9) + " is too large for the chosen unit");
     for (const auto& points : log.series) {
         for (const SeriesPoint& point : points) EXPECT_TRUE(std::isfinite(point.value));
     }

@@ -37,11 +37,23 @@ inline std::string DataRow(std::string_view time, int offset, std::size_t fields
     return row;
 }
 
-// "Date,Time,Hobbs,Maint,C4,...,C46": column c is titled "C<c>".
+// "Date", "Time", "Hobbs", "Maint", then column c (from 4) is titled "C<c>".
+inline std::string ColumnTitle(std::size_t column) {
+    constexpr const char* kFirst[] = {"Date", "Time", "Hobbs", "Maint"};
+    return column < 4 ? kFirst[column] : "C" + std::to_string(column);
+}
+
+// The title line of every column, "Date,Time,Hobbs,Maint,C4,...,C46".
 inline std::string TitleLine() {
-    std::string line = "Date,Time,Hobbs,Maint";
-    for (int column = 4; column < 47; ++column) line += ",C" + std::to_string(column);
+    std::string line = ColumnTitle(0);
+    for (std::size_t column = 1; column < kRowFields; ++column) line += "," + ColumnTitle(column);
     return line;
+}
+
+// How the load's messages name the field of `column` of a log with TitleLine: counted from 1, as a
+// user counts columns, with the column's title.
+inline std::string NamedField(std::size_t column) {
+    return "field " + std::to_string(column + 1) + " (" + ColumnTitle(column) + ")";
 }
 
 inline std::vector<std::string> HeaderLines(std::string_view model = kExtendedModel) {

@@ -546,7 +546,7 @@ TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
     const LoadResult result = window_->LoadLogFile(damaged);
     EXPECT_EQ(result.status, LoadStatus::Loaded);
     EXPECT_EQ(result.detail,
-              "Line 7 cannot be read whole: field 4 is not a number; the rest of that row keeps the values of "
+              "Line 7 cannot be read whole: field 5 (C4) is not a number; the rest of that row keeps the values of "
               "the row before.\nLine 9 cannot be read: the time \"12:00:0\" is not a time of day written H:MM:SS. "
               "The lines after it are not charted.");
     EXPECT_EQ(window_->Label13->text(), "Other");
@@ -558,7 +558,7 @@ TEST_F(MainWindow, ADamagedLogIsChartedAsFarAsItCanBeRead) {
     std::string cut = LogText({DataRow("12:00:00", 5), DataRow("12:00:01", 6)});
     cut.resize(cut.size() - 3);
     EXPECT_EQ(window_->LoadLogFile(WriteFile("cut.csv", cut)).detail,
-              "Line 7 is cut off: the file ends inside field 46, which keeps the value of the row before.");
+              "Line 7 is cut off: the file ends inside field 47 (C46), which keeps the value of the row before.");
 
     EXPECT_EQ(window_->LoadLogFile(WriteFile("whole.csv", LogText({DataRow("10:00:00", 1)}))).detail, QString());
     EXPECT_EQ(window_->LoadLogFile(folder_.filePath("missing.csv")).status, LoadStatus::NotOpened);
@@ -576,7 +576,7 @@ TEST(LoadReport, CountsTheOtherDamagedLines) {
         std::vector<std::string> rows{DataRow("10:00:00", 1)};
         for (int k = 0; k < c.damaged; ++k) rows.push_back("10/05/2024,10:00:0" + std::to_string(k + 1) + ",1,2,x");
         EXPECT_EQ(DamageReport(ParseEngineLog(LogText(rows), {})).toStdString(),
-                  std::string("Line 7 cannot be read whole: field 4 is not a number; the rest of that row keeps the "
+                  std::string("Line 7 cannot be read whole: field 5 (C4) is not a number; the rest of that row keeps the "
                               "values of the row before.") +
                       c.more);
     }
@@ -653,7 +653,7 @@ TEST_F(MainWindow, AFileWithoutDataRowsIsNoLogAndChangesNothing) {
          "Line 6 cannot be read: the row has no time of day."},
         {no_time, no_time_why},
         {WriteFile("cut-off.csv", LogText({}) + "10/05/2024,10:0"),
-         "Line 6 is cut off: the file ends inside field 1, the time of day, so the line is not charted."},
+         "Line 6 is cut off: the file ends inside field 2 (Time), the time of day, so the line is not charted."},
         {folder_.filePath("folder.csv"), not_regular},
     };
     for (const auto& c : cases) {

@@ -43,6 +43,12 @@ std::string HeaderValue(std::string_view line) {
     return Bounded(ScanText(line), kHeaderFieldLimit);
 }
 
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -136,8 +142,16 @@ std::string GroupedThousands(std::size_t number) {
     return digits;
 }
 
-std::string DamageReason(const ScannedRow& row) {
-    const std::string field = "field " + std::to_string(row.fieldsRead);
+// A field as a user counts the columns of a spreadsheet, from 1, with the log's heading of its
+// column when the title line gives one.
+std::string FieldName(std::size_t field, const ColumnHeadings& headings) {
+    std::string name = "field " + std::to_string(field + 1);
+    if (field < headings.size() && !headings[field].empty()) name += " (" + headings[field] + ")";
+    return name;
+}
+
+std::string DamageReason(const ScannedRow& row, const ColumnHeadings& headings) {
+    const std::string field = FieldName(row.fieldsRead, headings);
     switch (row.damage) {
         case ScannedRow::Damage::NoComma: return field + " does not follow a comma";
         case ScannedRow::Damage::NotANumber: return field + " is not a number";
@@ -147,8 +161,8 @@ std::string DamageReason(const ScannedRow& row) {
     return {};
 }
 
-std::string CutOffReason(const ScannedRow& row) {
-    const std::string field = "the file ends inside field " + std::to_string(row.fieldsRead);
+std::string CutOffReason(const ScannedRow& row, const ColumnHeadings& headings) {
+    const std::string field = "the file ends inside " + FieldName(row.fieldsRead, headings);
     switch (row.fieldsRead) {
         case 0: return field + ", the date, so the line is not charted";
         case 1: return field + ", the time of day, so the line is not charted";
@@ -217,18 +231,26 @@ void EngineLogParser::AddHeaderLine(std::string_view line) {
         case 2: log_.firmwareVersion = HeaderValue(line); return;
         case 3: log_.serialNumber = HeaderValue(line); return;
         case 4: {
+            std::string_view rest = line;
             std::array<std::string, kTitleSlots> titles;
             for (std::size_t slot = 0; slot < kTitleSlots; ++slot) {
-                const std::string_view title = ScanText(line);
+                const std::string_view title = ScanText(rest);
                 if (title.empty()) break;
                 titles[slot] = Bounded(title, kTitleLimit);
-                if (!ScanComma(line)) break;
+                if (!ScanComma(rest)) break;
             }
             for (std::size_t i = 0; i < kSeriesCount; ++i) {
                 const SeriesInfo& info = kSeriesTable[i];
                 if (info.titleFromHeader && !titles[info.column].empty()) {
                     log_.seriesTitles[i] = titles[info.column];
                 }
+            }
+            // The messages name a field by its column's heading, split as a spreadsheet splits it.
+            for (std::string& heading : headings_) {
+                const std::size_t end = std::min(line.find(','), line.size());
+                heading = Bounded(Trimmed(line.substr(0, end)), kHeaderFieldLimit);
+                if (end == line.size()) break;
+                line.remove_prefix(end + 1);
             }
             return;
         }
@@ -333,7 +355,7 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
     }
     if (row.kind == ScannedRow::Kind::NoTime) {
         if (row.cutOff) {
-            log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
+            log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row, headings_)};
             return true;
         }
         if (row.date.empty()) return Stop(log_.stoppedAt, "the row has no date");
@@ -354,9 +376,9 @@ bool EngineLogParser::AddScannedRow(const ScannedRow& row) {
     }
     if (row.fieldsRead > kCorrectedAltitudeField) trackAltitude_ = row.trackAltitude;
     if (row.damage != ScannedRow::Damage::None) {
-        if (log_.damagedLines++ == 0) log_.firstDamagedLine = LineProblem{lineNumber_, DamageReason(row)};
+        if (log_.damagedLines++ == 0) log_.firstDamagedLine = LineProblem{lineNumber_, DamageReason(row, headings_)};
     }
-    if (row.cutOff) log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row)};
+    if (row.cutOff) log_.cutOffLine = LineProblem{lineNumber_, CutOffReason(row, headings_)};
 
     if (log_.dataRows == 0) {
         log_.LogStartText = Bounded(Bounded(row.date, kHeaderFieldLimit) + " " + std::string(row.time),

@@ -105,6 +105,9 @@ inline constexpr ByLinesToSkip kEachLinesToSkip = [] {
     return each;
 }();
 
+// The headings of a row's fields, from the log's title line; empty where it gives none.
+using ColumnHeadings = std::array<std::string, kRowFields>;
+
 // What a data line holds, read on its own, before the rows around it are known: the work of a
 // line that can be done on any thread.
 struct ScannedRow {
@@ -185,6 +188,7 @@ private:
     RowScanner scanner_;
     std::size_t pointLimit_;
     LoadedLog log_;
+    ColumnHeadings headings_;
     bool stopped_ = false;
     std::size_t lineNumber_ = 0;
     std::uint8_t linesToSkip_ = 0;  // lines left of a repeated header
