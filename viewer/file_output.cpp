@@ -53,7 +53,10 @@ WriteResult WriteFileAtomically(const QString& path, const std::function<bool(QI
     if (!target) return WriteResult::NotOpened;
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) return WriteResult::NotOpened;
-    if (!write(file)) return WriteResult::NotWritten;  // the temporary file is dropped
+    // The save file holds the last bytes in a buffer of its own, and its commit does not tell when
+    // they fail to reach the disk (a full disk, a file size limit): they are flushed first, and a
+    // failure drops the temporary file.
+    if (!write(file) || !file.flush()) return WriteResult::NotWritten;
     return file.commit() ? WriteResult::Written : WriteResult::NotWritten;
 }
 

@@ -1642,14 +1642,35 @@ TEST_F(WindowWrites, SettingsSavedThroughLinksAreReadBack) {
     }
 }
 
+// Answers the message boxes that follow a dialog: the texts shown, in order, go to `shown`; a
+// question whether to replace a file is answered Yes. Other dialogs are left alone.
+class MessageBoxAnswers {
+public:
+    void Answer(QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box == nullptr || box == last_) return;  // last_: found again before the answer was taken
+        last_ = box;
+        shown.push_back(box->text().toStdString());
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+            Queue(*yes, "click");
+        } else {
+            Queue(*box, "accept");
+        }
+    }
+
+    std::vector<std::string> shown;
+
+private:
+    QPointer<QMessageBox> last_;
+};
+
 // Prints as the user does: the Print Graph button and its print dialog, where the file printer is
 // chosen, `typed` is typed as its output file and the Print button is pressed. The texts of the message
 // boxes that follow are returned in the order shown; a question whether to replace a file is answered
 // Yes.
 std::vector<std::string> PrintWithTheButton(TfrmMain& window, const QString& typed) {
-    std::vector<std::string> shown;
+    MessageBoxAnswers boxes;
     bool pressed = false;
-    QPointer<QMessageBox> last;  // seen already, as it may be found again before the answer is taken
     const DialogAnswers answers([&](QDialog& dialog) {
         if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
             if (pressed) return;
@@ -1665,19 +1686,40 @@ std::vector<std::string> PrintWithTheButton(TfrmMain& window, const QString& typ
             printers->setCurrentIndex(printers->count() - 1);  // the file printer comes last
             name->setText(typed);
             Queue(*buttons->button(QDialogButtonBox::Ok), "click");
-        } else if (auto* box = qobject_cast<QMessageBox*>(&dialog); box != nullptr && box != last) {
-            last = box;
-            shown.push_back(box->text().toStdString());
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-                Queue(*yes, "click");
-            } else {
-                Queue(*box, "accept");
-            }
+        } else {
+            boxes.Answer(dialog);
         }
     });
     window.Button5->click();
     EXPECT_TRUE(pressed) << "no print dialog";
-    return shown;
+    return boxes.shown;
+}
+
+// Saves as the user does: `button` and its file dialog, into whose name box `path` is typed. The
+// texts of the message boxes that follow are returned in the order shown; a question whether to
+// replace a file is answered Yes.
+std::vector<std::string> SaveWithTheButton(QPushButton& button, const QString& path) {
+    MessageBoxAnswers boxes;
+    bool typed = false;
+    const DialogAnswers answers([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            if (typed) return;
+            typed = true;
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "the file dialog has no name box";
+                Queue(*files, "reject");
+                return;
+            }
+            name->setText(path);
+            Queue(*files, "accept");  // as its Save button does
+        } else {
+            boxes.Answer(dialog);
+        }
+    });
+    button.click();
+    EXPECT_TRUE(typed) << "no file dialog";
+    return boxes.shown;
 }
 
 // A print to a file goes where the viewer's other writes go, as atomically; the dialog refuses
@@ -1814,6 +1856,67 @@ TEST_F(WindowWrites, AFailedPrintIsToldAndTheFileStays) {
     EXPECT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
     EXPECT_EQ(shown.empty() ? "" : shown.back(), "The graph could not be printed.");
     EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
+}
+
+// A write whose last bytes cannot reach the disk (a full disk, a file size limit) leaves the old file
+// as it was, and nothing beside it, and is a failure: the save file keeps the last bytes in a buffer
+// of its own, and its commit wrote them without telling whether they reached the file.
+TEST_F(WindowWrites, AFileThatCannotBeWrittenWholeLeavesTheOldOne) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    for (const WindowWrite& write : kWindowWrites) {
+        SCOPED_TRACE(write.what);
+        const fs::path at = Folder() / write.name;
+        ASSERT_TRUE(write.write(*window_, folder_.filePath(write.name)));
+        const rlim_t whole = fs::file_size(at);
+        for (const rlim_t short_by : {rlim_t{1}, rlim_t{100}}) {
+            SCOPED_TRACE(std::to_string(short_by) + " bytes short");
+            WriteText(at, "old");
+            const std::map<fs::path, std::string> before = Tree(Folder());
+            bool written = true;
+            {
+                const FileSizeLimit limit(whole > short_by ? whole - short_by : whole / 2);
+                written = write.write(*window_, folder_.filePath(write.name));
+            }
+            EXPECT_FALSE(written);
+            EXPECT_EQ(FileText(at), "old");
+            EXPECT_EQ(Tree(Folder()), before);
+        }
+        EmptyFolder();
+    }
+}
+
+// The user is told of a bitmap or KML file that could not be written whole, and the old file stays.
+TEST_F(WindowWrites, AFileThatCannotBeWrittenWholeIsTold) {
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const QString bitmap = folder_.filePath("chart.bmp");
+    const struct {
+        const char* what;
+        QPushButton* button;
+        QString path;
+        std::string failure;
+    } cases[] = {
+        {"bitmap", window_->Button4, bitmap, "The graph could not be saved to " + bitmap.toStdString()},
+        {"KML", window_->Button2, folder_.filePath("track.kml"), "The file could not be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path at = QFile::encodeName(c.path).toStdString();
+        SaveWithTheButton(*c.button, c.path);
+        const std::string whole = FileText(at);
+        ASSERT_GT(whole.size(), 100u);
+        const std::string old = whole.substr(0, whole.size() / 2) + std::string(whole.size() / 2, 'x');
+        WriteText(at, old);
+        std::vector<std::string> shown;
+        {
+            const FileSizeLimit limit(whole.size() - 1);
+            shown = SaveWithTheButton(*c.button, c.path);
+        }
+        ASSERT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
+        EXPECT_EQ(shown.back(), c.failure);
+        EXPECT_TRUE(FileText(at) == old) << "the old file was replaced";
+    }
 }
 
 // A device behind a link is no file to replace either, as root too: run as root, the old writes
