@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -188,6 +189,9 @@ TfrmMain::TfrmMain(const QString& settingsFolder, QWidget* parent)
     connect(frmUnitSettings, &SettingsDialog::okClicked, this, &TfrmMain::SaveSettings);
     connect(frmKMLSettings, &SettingsDialog::okClicked, this, &TfrmMain::SaveSettings);
 
+    loadPool_ = new QThreadPool(this);
+    loadPool_->setObjectName("LoadPool");
+    loadPool_->setMaxThreadCount(1);
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(0);
     connect(&refreshTimer_, &QTimer::timeout, this, &TfrmMain::RefreshSeriesPoints);
@@ -493,7 +497,7 @@ void TfrmMain::BeginLoadLogFile(const QString& path, std::function<void(const Lo
     Button6->setEnabled(false);
     LoadProgress->setValue(0);
     progressDelay_.start();
-    loadWatcher_.setFuture(QtConcurrent::run([file, units, threads](QPromise<PreparedLog>& promise) {
+    loadWatcher_.setFuture(QtConcurrent::run(loadPool_, [file, units, threads](QPromise<PreparedLog>& promise) {
         promise.setProgressRange(0, kProgressSteps);
         ParseOptions options;
         options.threads = threads;

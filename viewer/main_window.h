@@ -25,6 +25,7 @@ class QLineSeries;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
+class QThreadPool;
 class QToolButton;
 
 namespace vistrel {
@@ -174,6 +175,9 @@ private:
     std::array<std::vector<SeriesPoint>, kSeriesCount> loadedPoints_;
     std::array<ValueRange, kSeriesCount> loadedRanges_{};
     GpsTrack track_;
+    // A thread of the loads' own: the global pool's threads stay free for Qt's painting, which
+    // waits for them.
+    QThreadPool* loadPool_;
     QFutureWatcher<PreparedLog> loadWatcher_;
     std::function<void(const LoadResult&)> loadDone_;
     QTimer progressDelay_;  // shows the progress bar once a load takes longer than a moment

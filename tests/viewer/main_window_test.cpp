@@ -15,7 +15,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include <QChart>
 #include <QCheckBox>
@@ -40,7 +42,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -743,6 +747,39 @@ private:
     std::function<void()> seen_;
 };
 
+// While it holds, every thread of `pool` is taken by a task of its own that waits: a task started
+// meanwhile waits for a thread.
+class PoolHold {
+public:
+    explicit PoolHold(QThreadPool& pool) : state_(std::make_shared<State>()), threads_(pool.maxThreadCount()) {
+        for (int i = 0; i < threads_; ++i) {
+            pool.start([state = state_] {
+                state->started.release();
+                state->release.acquire();
+            });
+        }
+    }
+    ~PoolHold() { Release(); }
+    PoolHold(const PoolHold&) = delete;
+    PoolHold& operator=(const PoolHold&) = delete;
+
+    // Whether every thread of the pool waits; a test that began with busy threads fails instead of
+    // waiting for ever.
+    bool Holding() { return state_->started.tryAcquire(threads_, 60000); }
+    void Release() {
+        if (std::exchange(released_, true)) return;
+        state_->release.release(threads_);
+    }
+
+private:
+    struct State {
+        QSemaphore started, release;
+    };
+    std::shared_ptr<State> state_;  // shared with the waiting tasks, which may outlive the hold
+    int threads_;
+    bool released_ = false;
+};
+
 // A long log loads off the window's thread: the window keeps handling its events, shows the load's
 // progress once it takes longer than a moment, and shows the chart when the load is complete.
 TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
@@ -758,27 +795,32 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     text.clear();
 
     // The window's thread charts the log at the end of the load and handles no other event
-    // meanwhile: the gaps between the events it handles count until it takes that part up, when it
-    // enables the load button again.
+    // meanwhile: from the load's start, the gaps between the events it handles count until it takes
+    // that part up, when it enables the load button again.
     QElapsedTimer clock;
+    bool loading = false;
     qint64 lastHandled = 0, longestGap = 0;
     std::optional<qint64> workerDone;
     const auto handled = [&] {
-        if (workerDone) return;
+        if (!loading || workerDone) return;
         const qint64 now = clock.elapsed();
         longestGap = std::max(longestGap, now - lastHandled);
         lastHandled = now;
     };
     const EventWatch enabled(*window_->Button6, QEvent::EnabledChange, [&] {
-        if (!window_->Button6->isEnabled()) return;
+        if (!loading || !window_->Button6->isEnabled()) return;
         handled();
         workerDone = clock.elapsed();
     });
     bool progressShown = false;
     const EventWatch shown(*window_->LoadProgress, QEvent::Show, [&] { progressShown = true; });
 
+    // The load waits for its thread until the bar's moment has passed, however fast the machine.
+    auto* loads = window_->findChild<QThreadPool*>(QStringLiteral("LoadPool"));
+    ASSERT_NE(loads, nullptr);
+    PoolHold hold(*loads);
+    ASSERT_TRUE(hold.Holding());
     std::optional<LoadResult> result;
-    clock.start();
     window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
     EXPECT_TRUE(window_->IsLoading());
     EXPECT_FALSE(window_->Button6->isEnabled());
@@ -788,27 +830,29 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, handled);
     ticker.start(10);
-    // Whether the bar showed by a moment well after its delay, while the load still ran: due timers
-    // fire in the order of their times, so the bar's has fired by then however late the window's
-    // thread comes to them.
+    // Whether the bar showed by a moment well after its delay: due timers fire in the order of their
+    // times, so the bar's has fired by then however late the window's thread comes to them. Then
+    // the load may run.
     constexpr int kProgressDelayMs = 300;
     std::optional<bool> progressShownLate;
     QTimer late;
     late.setSingleShot(true);
     late.setTimerType(Qt::PreciseTimer);
     QObject::connect(&late, &QTimer::timeout, [&] {
-        if (!workerDone) progressShownLate = progressShown;
+        progressShownLate = progressShown;
+        loading = true;
+        clock.start();
+        hold.Release();
     });
     late.start(kProgressDelayMs * 5 / 4);  // past the 5 % by which Qt may move the bar's timer
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
+    ASSERT_TRUE(progressShownLate);
+    EXPECT_TRUE(*progressShownLate) << "no progress shown " << kProgressDelayMs * 5 / 4 << " ms into the load";
     ASSERT_TRUE(workerDone);
     EXPECT_EQ(result->status, LoadStatus::Loaded);
     // Ample room: a machine however busy lets the window's thread run more often than that.
     EXPECT_LT(longestGap, *workerDone / 2)
         << "the window stopped handling its events for " << longestGap << " of " << *workerDone << " ms";
-    if (progressShownLate) {
-        EXPECT_TRUE(*progressShownLate) << "no progress shown " << kProgressDelayMs * 5 / 4 << " ms into the load";
-    }
     EXPECT_FALSE(window_->LoadProgress->isVisible());
     EXPECT_TRUE(window_->Button6->isEnabled());
     EXPECT_FALSE(window_->IsLoading());
