@@ -1708,62 +1708,57 @@ private:
     QPointer<QMessageBox> last_;
 };
 
-// Prints as the user does: the Print Graph button and its print dialog, where the file printer is
-// chosen, `typed` is typed as its output file and the Print button is pressed. The texts of the message
-// boxes that follow are returned in the order shown; a question whether to replace a file is answered
-// Yes.
-std::vector<std::string> PrintWithTheButton(TfrmMain& window, const QString& typed) {
+// Clicks `button` and answers the dialog it opens with `fill`, which fills in a dialog of its kind,
+// closes it and returns true (false for a dialog of another kind). The texts of the message boxes
+// that follow are returned in the order shown; a question whether to replace a file is answered Yes.
+std::vector<std::string> ClickAndAnswer(QAbstractButton& button, const std::function<bool(QDialog&)>& fill) {
     MessageBoxAnswers boxes;
-    bool pressed = false;
+    bool filled = false;
     const DialogAnswers answers([&](QDialog& dialog) {
-        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
-            if (pressed) return;
-            pressed = true;
-            auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
-            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* buttons = print->findChild<QDialogButtonBox*>();
-            if (printers == nullptr || name == nullptr || buttons == nullptr) {
-                ADD_FAILURE() << "the print dialog has no printer list, name box or buttons";
-                Queue(*print, "reject");
-                return;
-            }
-            printers->setCurrentIndex(printers->count() - 1);  // the file printer comes last
-            name->setText(typed);
-            Queue(*buttons->button(QDialogButtonBox::Ok), "click");
-        } else {
-            boxes.Answer(dialog);
-        }
+        if (!filled) filled = fill(dialog);
+        boxes.Answer(dialog);
     });
-    window.Button5->click();
-    EXPECT_TRUE(pressed) << "no print dialog";
+    button.click();
+    EXPECT_TRUE(filled) << "no dialog to fill in";
     return boxes.shown;
 }
 
-// Saves as the user does: `button` and its file dialog, into whose name box `path` is typed. The
-// texts of the message boxes that follow are returned in the order shown; a question whether to
-// replace a file is answered Yes.
-std::vector<std::string> SaveWithTheButton(QPushButton& button, const QString& path) {
-    MessageBoxAnswers boxes;
-    bool typed = false;
-    const DialogAnswers answers([&](QDialog& dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-            if (typed) return;
-            typed = true;
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name == nullptr) {
-                ADD_FAILURE() << "the file dialog has no name box";
-                Queue(*files, "reject");
-                return;
-            }
-            name->setText(path);
-            Queue(*files, "accept");  // as its Save button does
-        } else {
-            boxes.Answer(dialog);
+// Prints as the user does: the Print Graph button and its print dialog, where the file printer is
+// chosen, `typed` is typed as its output file and the Print button is pressed.
+std::vector<std::string> PrintWithTheButton(TfrmMain& window, const QString& typed) {
+    return ClickAndAnswer(*window.Button5, [&](QDialog& dialog) {
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        if (print == nullptr) return false;
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = print->findChild<QDialogButtonBox*>();
+        if (printers == nullptr || name == nullptr || buttons == nullptr) {
+            ADD_FAILURE() << "the print dialog has no printer list, name box or buttons";
+            Queue(*print, "reject");
+            return true;
         }
+        printers->setCurrentIndex(printers->count() - 1);  // the file printer comes last
+        name->setText(typed);
+        Queue(*buttons->button(QDialogButtonBox::Ok), "click");
+        return true;
     });
-    button.click();
-    EXPECT_TRUE(typed) << "no file dialog";
-    return boxes.shown;
+}
+
+// Saves as the user does: `button` and its file dialog, into whose name box `path` is typed.
+std::vector<std::string> SaveWithTheButton(QPushButton& button, const QString& path) {
+    return ClickAndAnswer(button, [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (files == nullptr) return false;
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) {
+            ADD_FAILURE() << "the file dialog has no name box";
+            Queue(*files, "reject");
+            return true;
+        }
+        name->setText(path);
+        Queue(*files, "accept");  // as its Save button does
+        return true;
+    });
 }
 
 // A print to a file goes where the viewer's other writes go, as atomically; the dialog refuses
