@@ -28,7 +28,7 @@ ExpectedLines ReadPlainly(const std::uint8_t* data, std::size_t size) {
         const bool lineEnd = end < size && (data[end] == '\n' || data[end] == '\r');
         if (end < size && !lineEnd) continue;
         if (end == size && start == size) break;  // nothing after the last line end
-        const std::size_t length = std::min(end - start, ChecklistLineLength);
+        const std::size_t length = std::min<std::size_t>(end - start, ChecklistLineLength);
         std::memcpy(expected.lines[expected.count++], data + start, length);
         if (lineEnd && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ++end;  // one line end
         start = end + 1;
