@@ -1,6 +1,7 @@
 #include "viewer/file_output.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -38,6 +39,14 @@ bool IsRegularOrFree(const fs::path& name) {
     return errno == ENOENT;
 }
 
+// Whether the new file's bytes reached the disk. The save file's commit syncs it too but ignores a
+// failure (an I/O error, a network file system over its quota) and puts the file in the old one's
+// place all the same, so the sync that counts is this one. A file system that cannot sync at all
+// says EINVAL: there the bytes are as far as they can get.
+bool ReachedTheDisk(const QSaveFile& file) {
+    return fsync(file.handle()) == 0 || errno == EINVAL;
+}
+
 }  // namespace
 
 std::optional<QString> FileToReplace(const QString& path) {
@@ -54,9 +63,9 @@ WriteResult WriteFileAtomically(const QString& path, const std::function<bool(QI
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) return WriteResult::NotOpened;
     // The save file holds the last bytes in a buffer of its own, and its commit does not tell when
-    // they fail to reach the disk (a full disk, a file size limit): they are flushed first, and a
-    // failure drops the temporary file.
-    if (!write(file) || !file.flush()) return WriteResult::NotWritten;
+    // they fail to reach the disk (a full disk, a file size limit): they are flushed and synced
+    // first, and a failure drops the temporary file.
+    if (!write(file) || !file.flush() || !ReachedTheDisk(file)) return WriteResult::NotWritten;
     return file.commit() ? WriteResult::Written : WriteResult::NotWritten;
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 // The memory card of a test. The unit names its card files relative to the working folder
 // ("SDCARD\VEXLOR2.EMS"), so a test that uses the card works in a fresh folder of its own with an
-// "SDCARD" folder in it; the previous working folder comes back when the test ends. Also a file size
-// limit that makes writes fail part-way, as a card that fills up does.
-#include <sys/resource.h>
-
+// "SDCARD" folder in it; the previous working folder comes back when the test ends.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,20 +31,6 @@ public:
 private:
     std::filesystem::path previous_;
     std::filesystem::path root_;
-};
-
-// While it lives, writes past `bytes` of a file fail with EFBIG instead of raising SIGXFSZ: a card
-// that fills up in the middle of a write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
 };
 
 }  // namespace testsupport

@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <string>
 #include <thread>
@@ -18,15 +22,29 @@
 namespace {
 
 std::function<void(int)> FsyncObserverCall;
+std::atomic<int> SyncError{0};  // what every sync fails with; 0 while syncs work
 
 constexpr uid_t NobodyId = 65534;
 
 }  // namespace
 
-// Stands in for the C library's fsync in the test programs, so that a test can watch it.
+// Stand in for the C library's fsync and fdatasync in the test programs (Qt's too), so that a test
+// can watch them or make them fail.
 extern "C" int fsync(int descriptor) {
     if (FsyncObserverCall) FsyncObserverCall(descriptor);
+    if (const int error = SyncError.load()) {
+        errno = error;
+        return -1;
+    }
     return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+extern "C" int fdatasync(int descriptor) {
+    if (const int error = SyncError.load()) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fdatasync, descriptor));
 }
 
 namespace testsupport {
@@ -77,6 +95,22 @@ FsyncRecorder::FsyncRecorder()
           const auto permissions = static_cast<mode_t>(status.st_mode & 07777);
           flushes_.push_back({path, S_ISDIR(status.st_mode), permissions, status.st_size});
       }) {}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = std::min(bytes, previous_.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+}
+
+SyncFailure::SyncFailure(int error) { SyncError = error; }
+
+SyncFailure::~SyncFailure() { SyncError = 0; }
 
 int RunAsOrdinaryUser(const std::function<int()>& work) {
     const pid_t child = fork();

@@ -1,7 +1,8 @@
 #pragma once
 // Probes of what a program does to the file system that its results do not show: whether it waits
 // on a FIFO, what it flushes to the disk, and what it may do as an ordinary user when the tests run
-// as root.
+// as root; and faults of the disk under its writes.
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -44,6 +45,31 @@ public:
 private:
     std::vector<Flush> flushes_;
     FsyncObserver observer_;
+};
+
+// While it lives, writes past `bytes` of a file fail with EFBIG instead of raising SIGXFSZ: a disk
+// or card that fills up in the middle of a write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
+// While it lives, every fsync and fdatasync of the test program fails with `error` and flushes
+// nothing, as on a failing disk or a network file system over its quota (EIO, EDQUOT), or on a file
+// system that cannot sync at all (EINVAL).
+class SyncFailure {
+public:
+    explicit SyncFailure(int error);
+    ~SyncFailure();
+    SyncFailure(const SyncFailure&) = delete;
+    SyncFailure& operator=(const SyncFailure&) = delete;
 };
 
 // Runs `work` in a child process as an ordinary user ("nobody" when the tests run as root, else the

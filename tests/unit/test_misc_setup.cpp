@@ -21,6 +21,7 @@
 #include "display/unit_state.h"
 #include "simulator/host_controls.h"
 #include "tests/support/card_folder.h"
+#include "tests/support/file_probes.h"
 #include "tests/unit/menu_test_support.h"
 
 using namespace testsupport;

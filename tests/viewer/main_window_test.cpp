@@ -69,6 +69,8 @@ using testing::DataRow;
 using testing::LogText;
 using testing::SendMouse;
 using testing::SeriesIndex;
+using testsupport::FileSizeLimit;
+using testsupport::SyncFailure;
 
 QByteArray Bytes(const TViewerSettings& settings) {
     return QByteArray(reinterpret_cast<const char*>(settings.data()), kSettingsSize);
@@ -1362,28 +1364,6 @@ TEST_F(MainWindow, ExportsTheLoadedTrackAsKml) {
     EXPECT_EQ(window_->ExportKml(WriteFile("plain", "x") + "/track.kml"), WriteResult::NotOpened);
 }
 
-// While it lives, files may grow to `bytes` only, as on a disk that fills up: a write past that
-// fails rather than ending the program.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = std::min(bytes, previous_.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*previousHandler_)(int);
-    rlimit previous_{};
-};
-
 // While it lives, the environment variable `name` has `value`; then it is as it was, unset too.
 class EnvironmentVariable {
 public:
@@ -1857,10 +1837,12 @@ TEST_F(WindowWrites, APrintThatFailsOnTheWayLeavesTheFileAsItWas) {
         const char* what;
         rlim_t file_size_limit;
         const char* scratch;  // the temporary folder named by TMPDIR, in the test folder
+        int sync_error = 0;   // what the sync of a file fails with; 0: it works
     } cases[] = {
         {"files of 4096 bytes at most", 4096, "scratch"},
         {"files of half the page at most", page / 2, "scratch"},
         {"files of the page less its last bytes at most", page - 8, "scratch"},
+        {"a sync that fails", RLIM_INFINITY, "scratch", EIO},
         {"a regular file for the temporary folder", RLIM_INFINITY, "not-a-folder"},
         {"a missing temporary folder", RLIM_INFINITY, "missing"},
     };
@@ -1871,6 +1853,8 @@ TEST_F(WindowWrites, APrintThatFailsOnTheWayLeavesTheFileAsItWas) {
         {
             const EnvironmentVariable scratch("TMPDIR", QFile::encodeName(folder_.filePath(c.scratch)));
             const FileSizeLimit limit(c.file_size_limit);
+            std::optional<SyncFailure> sync;
+            if (c.sync_error != 0) sync.emplace(c.sync_error);
             EXPECT_FALSE(print());
         }
         EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
@@ -1878,7 +1862,22 @@ TEST_F(WindowWrites, APrintThatFailsOnTheWayLeavesTheFileAsItWas) {
     }
 }
 
-// The user is told of a print to a file that could not be written whole, and the file printed
+// A fault of the disk under a write, from the moment it is made until the object it returns is
+// dropped; `whole` is the size of the file the write makes.
+struct DiskFault {
+    const char* what;
+    std::function<std::shared_ptr<void>(rlim_t whole)> make;
+};
+const DiskFault kDiskFaults[] = {
+    {"1 byte short of room", [](rlim_t whole) { return std::make_shared<FileSizeLimit>(whole - 1); }},
+    {"100 bytes short of room",
+     [](rlim_t whole) { return std::make_shared<FileSizeLimit>(whole > 100 ? whole - 100 : whole / 2); }},
+    // The bytes were written, but the disk does not take them; Qt's commit renamed the file all the
+    // same.
+    {"a sync that fails", [](rlim_t) { return std::make_shared<SyncFailure>(EIO); }},
+};
+
+// The user is told of a print to a file that does not reach the disk whole, and the file printed
 // before stays.
 TEST_F(WindowWrites, AFailedPrintIsToldAndTheFileStays) {
     Show(*window_);
@@ -1887,20 +1886,24 @@ TEST_F(WindowWrites, AFailedPrintIsToldAndTheFileStays) {
     ASSERT_EQ(PrintWithTheButton(*window_, path), std::vector<std::string>{});
     const std::string good = FileText(Folder() / "chart.pdf");
     ASSERT_EQ(good.substr(0, 4), "%PDF");
-    std::vector<std::string> shown;
-    {
-        const FileSizeLimit limit(good.size() / 2);
-        shown = PrintWithTheButton(*window_, path);
+    for (const DiskFault& fault : kDiskFaults) {
+        SCOPED_TRACE(fault.what);
+        std::vector<std::string> shown;
+        {
+            const std::shared_ptr<void> during = fault.make(good.size());
+            shown = PrintWithTheButton(*window_, path);
+        }
+        EXPECT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
+        EXPECT_EQ(shown.empty() ? "" : shown.back(), "The graph could not be printed.");
+        EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
     }
-    EXPECT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
-    EXPECT_EQ(shown.empty() ? "" : shown.back(), "The graph could not be printed.");
-    EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
 }
 
-// A write whose last bytes cannot reach the disk (a full disk, a file size limit) leaves the old file
-// as it was, and nothing beside it, and is a failure: the save file keeps the last bytes in a buffer
-// of its own, and its commit wrote them without telling whether they reached the file.
-TEST_F(WindowWrites, AFileThatCannotBeWrittenWholeLeavesTheOldOne) {
+// A write whose bytes do not reach the disk whole (a full disk, a file size limit, a sync that
+// fails) leaves the old file as it was, or no file where there was none, and nothing beside it, and
+// is a failure: the save file keeps the last bytes in a buffer of its own, and its commit neither
+// told whether they reached the file nor whether its sync failed.
+TEST_F(WindowWrites, AFileThatDoesNotReachTheDiskWholeLeavesTheOldOne) {
     Show(*window_);
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
     for (const WindowWrite& write : kWindowWrites) {
@@ -1908,25 +1911,53 @@ TEST_F(WindowWrites, AFileThatCannotBeWrittenWholeLeavesTheOldOne) {
         const fs::path at = Folder() / write.name;
         ASSERT_TRUE(write.write(*window_, folder_.filePath(write.name)));
         const rlim_t whole = fs::file_size(at);
-        for (const rlim_t short_by : {rlim_t{1}, rlim_t{100}}) {
-            SCOPED_TRACE(std::to_string(short_by) + " bytes short");
-            WriteText(at, "old");
-            const std::map<fs::path, std::string> before = Tree(Folder());
-            bool written = true;
-            {
-                const FileSizeLimit limit(whole > short_by ? whole - short_by : whole / 2);
-                written = write.write(*window_, folder_.filePath(write.name));
+        for (const DiskFault& fault : kDiskFaults) {
+            for (const bool old_file : {true, false}) {
+                SCOPED_TRACE(std::string(fault.what) + (old_file ? ", an old file" : ", no file yet"));
+                if (old_file) {
+                    WriteText(at, "old");
+                } else {
+                    fs::remove(at);
+                }
+                const std::map<fs::path, std::string> before = Tree(Folder());
+                bool written = true;
+                {
+                    const std::shared_ptr<void> during = fault.make(whole);
+                    written = write.write(*window_, folder_.filePath(write.name));
+                }
+                EXPECT_FALSE(written);
+                EXPECT_EQ(Tree(Folder()), before);
+                if (old_file) {
+                    EXPECT_EQ(FileText(at), "old");
+                }
             }
-            EXPECT_FALSE(written);
-            EXPECT_EQ(FileText(at), "old");
-            EXPECT_EQ(Tree(Folder()), before);
         }
         EmptyFolder();
     }
 }
 
-// The user is told of a bitmap or KML file that could not be written whole, and the old file stays.
-TEST_F(WindowWrites, AFileThatCannotBeWrittenWholeIsTold) {
+// The settings a fresh start writes where there are none do not stay behind when they cannot be
+// synced; where the file system cannot sync at all, the writes go on as written.
+TEST_F(WindowWrites, ASyncDecidesWhetherAFileIsWritten) {
+    {
+        const SyncFailure failing(EIO);
+        Show(*NewWindow());
+    }
+    EXPECT_FALSE(fs::exists(Folder() / "Settings.bin"));
+
+    Show(*window_);
+    ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
+    const SyncFailure cannot_sync(EINVAL);
+    ForEachWrite([](const fs::path& at, const fs::path&) { WriteText(at, "old"); },
+                 [](bool written, const fs::path& at, const fs::path&) {
+                     EXPECT_TRUE(written);
+                     EXPECT_NE(FileText(at), "old");
+                 });
+}
+
+// The user is told of a bitmap or KML file that does not reach the disk whole, and the old file
+// stays.
+TEST_F(WindowWrites, AFileThatDoesNotReachTheDiskWholeIsTold) {
     Show(*window_);
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
     const QString bitmap = folder_.filePath("chart.bmp");
@@ -1946,15 +1977,18 @@ TEST_F(WindowWrites, AFileThatCannotBeWrittenWholeIsTold) {
         const std::string whole = FileText(at);
         ASSERT_GT(whole.size(), 100u);
         const std::string old = whole.substr(0, whole.size() / 2) + std::string(whole.size() / 2, 'x');
-        WriteText(at, old);
-        std::vector<std::string> shown;
-        {
-            const FileSizeLimit limit(whole.size() - 1);
-            shown = SaveWithTheButton(*c.button, c.path);
+        for (const DiskFault& fault : kDiskFaults) {
+            SCOPED_TRACE(fault.what);
+            WriteText(at, old);
+            std::vector<std::string> shown;
+            {
+                const std::shared_ptr<void> during = fault.make(whole.size());
+                shown = SaveWithTheButton(*c.button, c.path);
+            }
+            ASSERT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
+            EXPECT_EQ(shown.back(), c.failure);
+            EXPECT_TRUE(FileText(at) == old) << "the old file was replaced";
         }
-        ASSERT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
-        EXPECT_EQ(shown.back(), c.failure);
-        EXPECT_TRUE(FileText(at) == old) << "the old file was replaced";
     }
 }
 
