@@ -69,6 +69,10 @@ void UnitRunLoop::Start() {
     SetCalibrationDefaults();
     StartupHook2();
     LoadFactoryDefaults();
+    // The Screen Designer shows the factory layout from here on: a touch during the start screens
+    // moves a gauge on from its factory place, and an Off during them leaves sliders that show the
+    // record.
+    ShowLayoutInDesigner();
     CounterBlock = TCounterBlock{};
     StartupHook3();
 
@@ -125,14 +129,16 @@ void UnitRunLoop::FinishStartUp() {
     host_.SetRpmLabel(label);
     SensorUnitData.Rpm1Period = rpmPosition;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
-    host_.SyncDesignerFromSettings();
-    designerRecalls_ = SettingsRecallCount;
+    ShowLayoutInDesigner();
     state_ = RunState::Running;
 }
 
 // The sliders show a recalled record's layout, as they show the factory one after On.
 void UnitRunLoop::FollowRecalledSettings() {
-    if (SettingsRecallCount == designerRecalls_) return;
+    if (SettingsRecallCount != designerRecalls_) ShowLayoutInDesigner();
+}
+
+void UnitRunLoop::ShowLayoutInDesigner() {
     designerRecalls_ = SettingsRecallCount;
     host_.SyncDesignerFromSettings();
 }

@@ -40,6 +40,9 @@ private:
     void RunFrame();
     void ReadControls();
     void ReadUlPowerControls();
+    // Sets the Screen Designer's sliders from SettingsRecord, and counts the record's recalls as
+    // followed.
+    void ShowLayoutInDesigner();
 
     HostControls& host_;
     RunState state_ = RunState::Off;

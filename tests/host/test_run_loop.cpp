@@ -202,17 +202,20 @@ TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
 }
 
-TEST_F(RunLoopTest, TheScreenDesignerFollowsTheFinishedStartUpOnce) {
+// The sliders show the factory layout from the moment On loads it, through the start screens, and
+// again once the start-up is over; frames leave them alone.
+TEST_F(RunLoopTest, TheScreenDesignerFollowsTheFactoryLayoutFromOn) {
     SettingsRecord.VoltsSettings.X = 3;
     loop.Start();
-    StepsIn(RunState::StartScreen1, 1);
-    EXPECT_EQ(host.designerSyncs, 0) << "not before the start screens are over";
-    StepsIn(RunState::StartScreen2, 1);
-    EXPECT_EQ(host.designerSyncs, 1);
+    EXPECT_EQ(host.designerSyncs, 1) << "at On, before the start screens";
     EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, 160) << "the factory layout";
+    StepsIn(RunState::StartScreen1, 1);
+    EXPECT_EQ(host.designerSyncs, 1) << "start-screen frames do not sync";
+    StepsIn(RunState::StartScreen2, 1);
+    EXPECT_EQ(host.designerSyncs, 2) << "at the end of the start-up";
     EXPECT_EQ(std::memcmp(&host.designerSyncedFrom, &SettingsRecord, sizeof SettingsRecord), 0);
     loop.Step();
-    EXPECT_EQ(host.designerSyncs, 1) << "frames do not sync";
+    EXPECT_EQ(host.designerSyncs, 2) << "frames do not sync";
 }
 
 TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {
@@ -535,7 +538,7 @@ TEST_F(RunLoopTest, AfterOnGpsSetupShowsNoAutomaticVariationUntilTheModelGivesOn
 TEST_F(RunLoopTest, TheDesignerFollowsEveryRecalledRecord) {
     CardFolder card;
     StartRunning();
-    ASSERT_EQ(host.designerSyncs, 1) << "at On";
+    ASSERT_EQ(host.designerSyncs, 2) << "at On and at the end of the start-up";
     const auto storeWithVoltsAt = [](std::uint16_t x, const char* path) {
         const std::uint16_t kept = SettingsRecord.VoltsSettings.X;
         SettingsRecord.VoltsSettings.X = x;

@@ -410,6 +410,51 @@ TEST_F(ScreenDesignerTest, AfterALoadOrARecallASliderMovesOnFromTheLoadedLayout)
     }
 }
 
+// On sets the sliders from the factory layout as soon as it loads it, whatever they showed before:
+// a touch during the start screens moves the gauge on from its factory place, and an Off during them
+// leaves sliders that show the record.
+TEST_F(ScreenDesignerTest, DuringTheStartScreensASliderMovesOnFromTheFactoryLayout) {
+    const QString file = FileIn("design.ems");
+    SettingsRecord.VoltsSettings.X = 163;
+    ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
+    LoadFactoryDefaults();
+    const struct {
+        const char* what;
+        std::function<void()> whileOff;
+        RunState touchedIn;
+    } cases[] = {
+        {"a layout loaded while off, the start picture", [&] { Load(file); }, RunState::StartScreen1},
+        {"a slider moved while off, the maintenance notice", [&] { Slider(74)->setValue(163); },
+         RunState::StartScreen2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.whileOff();
+        ASSERT_EQ(Slider(74)->value(), 163);
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return window->RunLoop().State() == RunState::StartScreen1; }));
+        if (c.touchedIn == RunState::StartScreen2) {
+            QTest::mouseClick(window->Image2, Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
+        }
+        EXPECT_EQ(Slider(74)->value(), 160) << "the factory layout";
+        Slider(74)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        ASSERT_EQ(window->RunLoop().State(), c.touchedIn) << "the touch came after the start screens";
+        TSettingsRecord movedOn = FactoryRecord();
+        movedOn.VoltsSettings.X = 161;
+        EXPECT_TRUE(SameRecord(SettingsRecord, movedOn)) << "Volts X " << SettingsRecord.VoltsSettings.X;
+
+        // Off during a start screen, which a key ends.
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] {
+            if (window->RunLoop().State() == RunState::Off) return true;
+            QTest::mouseClick(window->Image2, Qt::LeftButton);
+            return false;
+        }));
+        EXPECT_EQ(Slider(74)->value(), SettingsRecord.VoltsSettings.X);
+    }
+}
+
 TEST_F(ScreenDesignerTest, ADamagedOrShortFileIsRefusedAndChangesNothing) {
     const QString good = FileIn("good.ems");
     SettingsRecord.VoltsSettings.X = 222;
