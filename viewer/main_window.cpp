@@ -488,7 +488,7 @@ QString DamageReport(const LoadedLog& log) {
     return report.join(QLatin1Char('\n'));
 }
 
-void TfrmMain::BeginLoadLogFile(const QString& path, std::function<void(const LoadResult&)> done) {
+QFuture<void> TfrmMain::BeginLoadLogFile(const QString& path, std::function<void(const LoadResult&)> done) {
     CancelLoad();
     loadDone_ = std::move(done);
     const std::string file = QFile::encodeName(path).toStdString();
@@ -511,6 +511,7 @@ void TfrmMain::BeginLoadLogFile(const QString& path, std::function<void(const Lo
         prepared.opening = read.opening;
         promise.addResult(std::move(prepared));
     }));
+    return QFuture<void>(loadWatcher_.future());
 }
 
 void TfrmMain::CancelLoad() {

@@ -115,8 +115,9 @@ public:
     // What the buttons do once their dialogs have a file name or a printer.
     // Loads a log off the window's thread, which stays responsive; a progress bar shows once the
     // load takes longer than a moment. The chart shows the log when it is complete, then `done`
-    // runs on the window's thread. A load started while another runs replaces it.
-    void BeginLoadLogFile(const QString& path, std::function<void(const LoadResult&)> done);
+    // runs on the window's thread. A load started while another runs replaces it. Returns the load,
+    // which finishes on the thread it ran on.
+    QFuture<void> BeginLoadLogFile(const QString& path, std::function<void(const LoadResult&)> done);
     bool IsLoading() const { return loadWatcher_.isRunning(); }
     // The same, returning once the chart shows the log (the window handles its events meanwhile).
     LoadResult LoadLogFile(const QString& path);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -44,6 +45,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QValueAxis>
@@ -823,7 +825,13 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     PoolHold hold(*loads);
     ASSERT_TRUE(hold.Holding());
     std::optional<LoadResult> result;
-    window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
+    QFuture<void> load = window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
+    // A load on another pool than the one held would not wait: it ends on a thread of that pool, or
+    // on this one when it has ended already.
+    std::atomic<bool> ranOnTheHeldPool = false;
+    QFuture<void> ended = load.then(QtFuture::Launch::Sync, [&] {
+        ranOnTheHeldPool = loads->contains(QThread::currentThread());
+    });
     EXPECT_TRUE(window_->IsLoading());
     EXPECT_FALSE(window_->Button6->isEnabled());
     EXPECT_EQ(window_->VoltsSeries()->count(), 0);  // nothing is shown before the load is complete
@@ -848,6 +856,8 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     });
     late.start(kProgressDelayMs * 5 / 4);  // past the 5 % by which Qt may move the bar's timer
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
+    ended.waitForFinished();
+    EXPECT_TRUE(ranOnTheHeldPool) << "the load did not run on the pool the test held";
     ASSERT_TRUE(progressShownLate);
     EXPECT_TRUE(*progressShownLate) << "no progress shown " << kProgressDelayMs * 5 / 4 << " ms into the load";
     ASSERT_TRUE(workerDone);
