@@ -7,7 +7,10 @@
 #include <numbers>
 #include <string>
 
+#include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "tests/viewer/log_fixture.h"
 #include "tests/viewer/window_fixture.h"
@@ -19,6 +22,11 @@ namespace {
 using testing::SeriesIndex;
 
 constexpr const char* kSamplePath = VEXLOR_SOURCE_DIR "/samples/sample-flight.csv";
+
+std::string FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 // Metres between two track entries, near enough on a small airfield.
 double MetresApart(const GpsTrack& track, std::size_t a, std::size_t b) {
@@ -40,7 +48,9 @@ TEST(SampleLog, LoadsWholeAsAnExtendedLogWithEveryRowCharted) {
     // A flight of some minutes, every line after the header a row.
     EXPECT_GE(log.dataRows, 300u);
     EXPECT_EQ(log.lines, kHeaderLines + log.dataRows);
-    // No gap between rows: a gap would add zero points, so each series has exactly a point a row.
+    // No gap of more than 2 s between rows, which would fill it with points at 0: each series has
+    // exactly a point a row. Rows 1 or 2 s apart, and a row left out, swapped or wrong in its values,
+    // pass here; the comparison with the generator's output below finds them.
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
         if (log.series[i].size() != log.dataRows) {
             ADD_FAILURE() << kSeriesTable[i].name << " has " << log.series[i].size() << " points for "
@@ -56,6 +66,26 @@ TEST(SampleLog, LoadsWholeAsAnExtendedLogWithEveryRowCharted) {
         EXPECT_EQ(log.seriesTitles[SeriesIndex("TC" + n + "Series")], "EGT " + n);
         EXPECT_EQ(log.seriesTitles[SeriesIndex("TC" + std::to_string(cylinder + 6) + "Series")], "CHT " + n);
     }
+}
+
+// The committed sample is what its generator writes, byte for byte, so that a sample edited by hand
+// or a generator changed without it is seen.
+TEST(SampleLog, IsWhatItsGeneratorWrites) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString written = folder.filePath(QStringLiteral("sample-flight.csv"));
+    QProcess loggen;
+    loggen.start(QStringLiteral(LOGGEN_PROGRAM), {written});
+    ASSERT_TRUE(loggen.waitForFinished(60'000)) << loggen.errorString().toStdString();
+    ASSERT_EQ(loggen.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(loggen.exitCode(), 0) << loggen.readAllStandardError().toStdString();
+
+    const std::string generated = FileBytes(written), committed = FileBytes(QString::fromUtf8(kSamplePath));
+    const auto [differs, _] = std::mismatch(generated.begin(), generated.end(), committed.begin(), committed.end());
+    const auto line = 1 + std::count(generated.begin(), differs, '\n');
+    EXPECT_TRUE(generated == committed)
+        << "samples/sample-flight.csv differs from the output of tools/loggen from line " << line
+        << " on; write it again with: cmake --build build --target regenerate_sample_log";
 }
 
 TEST(SampleLog, HoldsAGpsTrackThatFliesAndComesBack) {

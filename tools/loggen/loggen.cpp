@@ -1,12 +1,13 @@
 // loggen: writes the sample engine log samples/sample-flight.csv, an extended log (one row a second)
 // of a short local flight with its GPS track: start-up and warm-up on the apron, taxi and run-up, one
-// left-hand circuit of the airfield, landing and taxi back. Regenerate it from the top of the tree with
+// left-hand circuit of the airfield, landing and taxi back. Regenerate it from the top of the tree,
+// after ./test.sh has built the tests (which build this tool), with
 //
-//   cmake -S . -B build-tools -G Ninja -DVEXLOR_BUILD_TOOLS=ON -DVEXLOR_BUILD_TESTS=OFF &&
-//     cmake --build build-tools --target regenerate_sample_log
+//   cmake --build build --target regenerate_sample_log
 //
-// (or run `loggen <output file>` by hand). Every run writes the same bytes: the flight is worked out
-// second by second from the table below, and numbers are printed with to_chars, whatever the locale.
+// (or run `loggen <output file>` by hand); the viewer's tests fail while the two differ. Every run
+// writes the same bytes: the flight is worked out second by second from the table below, and numbers
+// are printed with to_chars, whatever the locale.
 #include <algorithm>
 #include <array>
 #include <charconv>
