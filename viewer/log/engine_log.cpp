@@ -245,7 +245,8 @@ void EngineLogParser::AddHeaderLine(std::string_view line) {
                     log_.seriesTitles[i] = titles[info.column];
                 }
             }
-            // The messages name a field by its column's heading, split as a spreadsheet splits it.
+            // The messages name a field by its column's heading. The title line is split at every
+            // comma, as the rows are: a quoted title with a comma in it takes two columns.
             for (std::string& heading : headings_) {
                 const std::size_t end = std::min(line.find(','), line.size());
                 heading = Bounded(Trimmed(line.substr(0, end)), kHeaderFieldLimit);
