@@ -26,26 +26,25 @@ std::atomic<int> SyncError{0};  // what every sync fails with; 0 while syncs wor
 
 constexpr uid_t NobodyId = 65534;
 
+// The sync of `descriptor` by the system call `call`, or the failure a SyncFailure asks for.
+int SyncOrFail(long call, int descriptor) {
+    if (const int error = SyncError.load()) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(syscall(call, descriptor));
+}
+
 }  // namespace
 
 // Stand in for the C library's fsync and fdatasync in the test programs (Qt's too), so that a test
 // can watch them or make them fail.
 extern "C" int fsync(int descriptor) {
     if (FsyncObserverCall) FsyncObserverCall(descriptor);
-    if (const int error = SyncError.load()) {
-        errno = error;
-        return -1;
-    }
-    return static_cast<int>(syscall(SYS_fsync, descriptor));
+    return SyncOrFail(SYS_fsync, descriptor);
 }
 
-extern "C" int fdatasync(int descriptor) {
-    if (const int error = SyncError.load()) {
-        errno = error;
-        return -1;
-    }
-    return static_cast<int>(syscall(SYS_fdatasync, descriptor));
-}
+extern "C" int fdatasync(int descriptor) { return SyncOrFail(SYS_fdatasync, descriptor); }
 
 namespace testsupport {
 
