@@ -17,21 +17,14 @@ void LoadFactoryDefaults() {
     SaveSettingsHook();
 }
 
-std::uint32_t SettingsRecallCount = 0;
-
-namespace {
-
-bool FollowRecall(bool loaded) {
-    if (!loaded) return false;
+bool RecallSettingsImage(const std::uint8_t* bytes, std::size_t size) {
+    if (!LoadSettingsImage(bytes, size)) return false;
     UpdateDerivedSettings();
-    ++SettingsRecallCount;
     return true;
 }
 
-}  // namespace
-
-bool RecallSettingsImage(const std::uint8_t* bytes, std::size_t size) {
-    return FollowRecall(LoadSettingsImage(bytes, size));
+bool RecallSettingsFile(const char* path) {
+    if (!LoadSettingsFile(path)) return false;
+    UpdateDerivedSettings();
+    return true;
 }
-
-bool RecallSettingsFile(const char* path) { return FollowRecall(LoadSettingsFile(path)); }

@@ -15,11 +15,6 @@ void UpdateDerivedSettings();
 void LoadFactoryDefaults();
 
 // A settings image or file taken as LoadSettingsImage / LoadSettingsFile take it, then the derived
-// values follow the loaded record and SettingsRecallCount counts it. A rejected one changes nothing
-// and gives false.
+// values follow the loaded record. A rejected one changes nothing and gives false.
 bool RecallSettingsImage(const std::uint8_t* bytes, std::size_t size);
 bool RecallSettingsFile(const char* path);
-
-// Records recalled since the program started (wrapping). A host that shows the record's layout
-// follows each recall by comparing it with the count it last followed.
-extern std::uint32_t SettingsRecallCount;

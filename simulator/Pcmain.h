@@ -262,6 +262,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Brings the Screen Designer's sliders up to the record before a user moves one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -284,6 +286,7 @@ private:
     UnitRunLoop runLoop_{*this};
     QTimer* frameTimer_ = nullptr;  // steps the run loop one frame per idle pass of the event loop
     QTimer* echoTimer_ = nullptr;   // moves the received sentences into the echo box
+    QTimer* designerFollowTimer_ = nullptr;  // the Screen Designer's sliders catch up with the record
     QHash<const QScrollBar*, QLabel*> valueLabels_;  // each value slider's label
     std::unique_ptr<FileDialogs> fileDialogs_;
 };

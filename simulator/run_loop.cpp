@@ -69,10 +69,6 @@ void UnitRunLoop::Start() {
     SetCalibrationDefaults();
     StartupHook2();
     LoadFactoryDefaults();
-    // The Screen Designer shows the factory layout from here on: a touch during the start screens
-    // moves a gauge on from its factory place, and an Off during them leaves sliders that show the
-    // record.
-    ShowLayoutInDesigner();
     CounterBlock = TCounterBlock{};
     StartupHook3();
 
@@ -129,18 +125,8 @@ void UnitRunLoop::FinishStartUp() {
     host_.SetRpmLabel(label);
     SensorUnitData.Rpm1Period = rpmPosition;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
-    ShowLayoutInDesigner();
-    state_ = RunState::Running;
-}
-
-// The sliders show a recalled record's layout, as they show the factory one after On.
-void UnitRunLoop::FollowRecalledSettings() {
-    if (SettingsRecallCount != designerRecalls_) ShowLayoutInDesigner();
-}
-
-void UnitRunLoop::ShowLayoutInDesigner() {
-    designerRecalls_ = SettingsRecallCount;
     host_.SyncDesignerFromSettings();
+    state_ = RunState::Running;
 }
 
 void ProcessChannels() {
@@ -198,8 +184,7 @@ void ProcessChannels() {
 
 // One frame, in this order: alarm output and lamp; the inputs from the window's controls; channel
 // processing; the current screen, which draws the whole frame and consumes the pending key; the
-// Screen Designer after a recalled record; the clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the
-// magnetic variation refresh; presentation.
+// clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the magnetic variation refresh; presentation.
 void UnitRunLoop::RunFrame() {
     UpdateAlarmOutput();
     host_.SetAlarmLamp(AlarmOutput == 1);
@@ -208,7 +193,6 @@ void UnitRunLoop::RunFrame() {
     ProcessChannels();
 
     if (CurrentScreen != nullptr) CurrentScreen();
-    FollowRecalledSettings();  // a record recalled from the card in this frame
 
     UpdateClocks(host_.CurrentTime());
     DecodeNmeaMailboxes();

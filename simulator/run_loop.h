@@ -28,11 +28,6 @@ public:
 
     RunState State() const { return state_; }
 
-    // The Screen Designer's sliders follow a settings record recalled since they last did (a load
-    // or a recall from the card), the unit on or off, so that the next touch of a slider moves the
-    // loaded layout on rather than writing back the layout from before.
-    void FollowRecalledSettings();
-
 private:
     void BeginStartScreen(RunState screen);
     void StepStartScreen();
@@ -40,14 +35,10 @@ private:
     void RunFrame();
     void ReadControls();
     void ReadUlPowerControls();
-    // Sets the Screen Designer's sliders from SettingsRecord, and counts the record's recalls as
-    // followed.
-    void ShowLayoutInDesigner();
 
     HostControls& host_;
     RunState state_ = RunState::Off;
     std::uint32_t startScreenFrames_ = 0;
-    std::uint32_t designerRecalls_ = 0;  // the SettingsRecallCount the Screen Designer last followed
 };
 
 // A frame's clock step: PcClock and LocalClock from the PC's time, seconds since 1970.

@@ -1,11 +1,14 @@
 // The "Screen Designer" tab: a grid of sliders that move and shape the gauges of the unit's main page,
 // and the buttons that save the unit's settings to a file and load them back.
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
 
 #include "display/card.h"
 #include "display/settings_file.h"
@@ -30,6 +33,22 @@ constexpr int ColumnX(std::size_t column) {
 }
 
 constexpr const char* ColumnHeadings[DesignerColumnCount] = {"Display X", "Display Y", "Style", "Width", "Height"};
+
+// How often the sliders catch up with the record while nobody touches them, in ms.
+constexpr int DesignerFollowInterval = 100;
+
+// The events by which a user moves a slider: its arrows, groove and handle, the wheel, the keys, and
+// its context menu's scroll commands.
+bool MovesASlider(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+    }
+}
 
 // Both dialogs start in the card folder the unit itself uses, offering the card's settings file.
 FileDialogRequest ConfigFileRequest(FileDialogRequest::Kind kind, const char* title) {
@@ -75,10 +94,16 @@ void TfrmMain::BuildScreenDesignerTab() {
     // Connected last: building the tab runs no handler.
     for (std::size_t row = 0; row < DesignerRowCount; ++row)
         for (std::size_t column = 0; column < DesignerColumnCount; ++column)
-            if (QScrollBar* slider = DesignerSliders[row][column])
+            if (QScrollBar* slider = DesignerSliders[row][column]) {
                 connect(slider, &QScrollBar::valueChanged, this, [this, row, column] {
                     DesignerSliderChange(row, static_cast<DesignerColumn>(column));
                 });
+                slider->installEventFilter(this);
+            }
+    designerFollowTimer_ = new QTimer(this);
+    designerFollowTimer_->setInterval(DesignerFollowInterval);
+    connect(designerFollowTimer_, &QTimer::timeout, this, &TfrmMain::SyncDesignerFromSettings);
+    designerFollowTimer_->start();
     connect(Button6, &QPushButton::clicked, this, &TfrmMain::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TfrmMain::Button7Click);
 }
@@ -88,17 +113,33 @@ void TfrmMain::DesignerSliderChange(std::size_t row, DesignerColumn column) {
     DesignerField(row, column).Write(DesignerSliders[row][column]->value());
 }
 
-// The sliders follow the record without their handlers, so setting them writes nothing back. The
-// rows of analog inputs that are OFF are left as they are.
+// The sliders show the record they edit, whatever changed it (On, a load, a recall from the card, the
+// unit's setup menus, an input's type): each is set from its field wherever the two differ, without
+// its handler, so nothing is written back. It runs on a timer, so that the sliders are seen to follow,
+// and again just before a user moves one, so that a move always starts from the record and never
+// writes a stale position into it. A value beyond a slider's range leaves the slider at its end and
+// the value as it is until the slider is moved. A slider with no field to edit (the row of an analog
+// input that is OFF) is disabled, so that it cannot run ahead of a record that it does not edit.
 void TfrmMain::SyncDesignerFromSettings() {
     for (std::size_t row = 0; row < DesignerRowCount; ++row)
         for (std::size_t column = 0; column < DesignerColumnCount; ++column) {
             QScrollBar* slider = DesignerSliders[row][column];
+            if (slider == nullptr) continue;
             const FieldRef field = DesignerField(row, static_cast<DesignerColumn>(column));
-            if (slider == nullptr || !field.Valid()) continue;
+            slider->setEnabled(field.Valid());
+            if (!field.Valid()) continue;
+            const int shown = static_cast<int>(
+                std::clamp<std::int64_t>(field.Read(), slider->minimum(), slider->maximum()));
+            if (slider->value() == shown) continue;
             const QSignalBlocker quiet(slider);
-            slider->setValue(static_cast<int>(field.Read()));
+            slider->setValue(shown);
         }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // Only the designer's sliders are watched.
+    if (MovesASlider(event->type())) SyncDesignerFromSettings();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::Button6Click() {
@@ -108,10 +149,7 @@ void TfrmMain::Button6Click() {
 
 void TfrmMain::Button7Click() {
     fileDialogs_->Choose(ConfigFileRequest(FileDialogRequest::Kind::Open, "Load Config From File"),
-                         [this](const QString& file) {
-                             WithChosenFile(file, LoadConfigFromFile);
-                             runLoop_.FollowRecalledSettings();
-                         });
+                         [](const QString& file) { WithChosenFile(file, LoadConfigFromFile); });
 }
 
 void TfrmMain::SetFileDialogs(std::unique_ptr<FileDialogs> dialogs) { fileDialogs_ = std::move(dialogs); }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,21 +16,16 @@
 #include "display/magnetic_model.h"
 #include "display/menus/ecu_gps_setup.h"
 #include "display/menus/menu_framework.h"
-#include "display/menus/misc_setup.h"
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "display/records.h"
 #include "display/screens/runtime_screen.h"
 #include "display/settings.h"
-#include "display/settings_file.h"
 #include "display/text.h"
 #include "display/unit_state.h"
-#include "display/card.h"
-#include "simulator/config_file.h"
 #include "simulator/nmea_framer.h"
 #include "simulator/run_loop.h"
 #include "simulator/system_tick.h"
-#include "tests/support/card_folder.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/unit_test_support.h"
 
@@ -202,20 +196,19 @@ TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
 }
 
-// The sliders show the factory layout from the moment On loads it, through the start screens, and
-// again once the start-up is over; frames leave them alone.
-TEST_F(RunLoopTest, TheScreenDesignerFollowsTheFactoryLayoutFromOn) {
+// The end of the start-up sets the Screen Designer's sliders from the finished factory record; the
+// window keeps them following it from there.
+TEST_F(RunLoopTest, TheStartUpEndsBySettingTheScreenDesignerFromTheFactoryLayout) {
     SettingsRecord.VoltsSettings.X = 3;
     loop.Start();
-    EXPECT_EQ(host.designerSyncs, 1) << "at On, before the start screens";
-    EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, 160) << "the factory layout";
     StepsIn(RunState::StartScreen1, 1);
-    EXPECT_EQ(host.designerSyncs, 1) << "start-screen frames do not sync";
+    EXPECT_EQ(host.designerSyncs, 0) << "not before the start screens end";
     StepsIn(RunState::StartScreen2, 1);
-    EXPECT_EQ(host.designerSyncs, 2) << "at the end of the start-up";
+    EXPECT_EQ(host.designerSyncs, 1) << "at the end of the start-up";
+    EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, 160) << "the factory layout";
     EXPECT_EQ(std::memcmp(&host.designerSyncedFrom, &SettingsRecord, sizeof SettingsRecord), 0);
     loop.Step();
-    EXPECT_EQ(host.designerSyncs, 2) << "frames do not sync";
+    EXPECT_EQ(host.designerSyncs, 1) << "frames leave it to the window";
 }
 
 TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {
@@ -529,60 +522,6 @@ TEST_F(RunLoopTest, AfterOnGpsSetupShowsNoAutomaticVariationUntilTheModelGivesOn
     texts.Clear();
     loop.Step();
     EXPECT_EQ(autoVariation(), "---");
-}
-
-// A whole record recalled while the unit runs, from the card by MISC SETUP within a frame or by the
-// window's load button between frames: the Screen Designer's sliders are set from it in that frame,
-// so that touching one moves the recalled gauge rather than undoing the recall. A refused file and
-// frames without a recall set nothing.
-TEST_F(RunLoopTest, TheDesignerFollowsEveryRecalledRecord) {
-    CardFolder card;
-    StartRunning();
-    ASSERT_EQ(host.designerSyncs, 2) << "at On and at the end of the start-up";
-    const auto storeWithVoltsAt = [](std::uint16_t x, const char* path) {
-        const std::uint16_t kept = SettingsRecord.VoltsSettings.X;
-        SettingsRecord.VoltsSettings.X = x;
-        ASSERT_TRUE(SaveSettingsFile(path));
-        SettingsRecord.VoltsSettings.X = kept;
-    };
-    const std::string cardFile = MakeCardPath(SettingsCardName).text;
-    const auto recallFromTheCard = [] {
-        CurrentScreen = MiscSetupScreen;
-        MenuCursor = MiscRowRecall;
-        PressKey(KeyKnobPress);
-    };
-    const struct {
-        const char* what;
-        std::function<void()> between;  // before the frame
-        int syncs;                       // by the frame
-        std::uint16_t voltsX;            // where the sliders show the volts gauge after it
-    } cases[] = {
-        {"the card's file recalled", [&] { storeWithVoltsAt(190, cardFile.c_str()); recallFromTheCard(); }, 1, 190},
-        {"a frame without a recall", [] {}, 0, 190},
-        {"a damaged file on the card",
-         [&] {
-             storeWithVoltsAt(210, cardFile.c_str());
-             card.Write("VEXLOR2.EMS", std::string(SettingsFileSize, 'x'));
-             recallFromTheCard();
-         },
-         0, 190},
-        {"a file loaded by the window's button",
-         [&] {
-             const std::string other = card.Card("other.ems").string();
-             storeWithVoltsAt(230, other.c_str());
-             LoadConfigFromFile(other.c_str());
-         },
-         1, 230},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int before = host.designerSyncs;
-        c.between();
-        loop.Step();
-        EXPECT_EQ(host.designerSyncs - before, c.syncs);
-        EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, c.voltsX);
-        EXPECT_EQ(SettingsRecord.VoltsSettings.X, c.voltsX) << "the record the sliders show";
-    }
 }
 
 TEST_F(RunLoopTest, EveryFrameSetsTheUtcAndLocalClocks) {

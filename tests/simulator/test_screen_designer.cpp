@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,7 @@
 #include "display/draw.h"
 #include "display/fuel.h"
 #include "display/inputs.h"
+#include "display/menus/main_menus.h"
 #include "display/menus/menu_framework.h"
 #include "display/menus/misc_setup.h"
 #include "display/screens/runtime_screen.h"
@@ -112,6 +115,46 @@ protected:
 
     QString FileIn(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
+    // A click on one of a slider's arrows, as a user gives it: one single step, right (add) or left.
+    void ClickArrow(int number, QStyle::SubControl arrow) {
+        QScrollBar* slider = Slider(number);
+        ASSERT_NE(slider, nullptr);
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.state |= QStyle::State_Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        QStyle* style = slider->style();
+        const QPoint centre = style->subControlRect(QStyle::CC_ScrollBar, &option, arrow, slider).center();
+        ASSERT_EQ(style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, centre, slider), arrow);
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    void ClickRight(int number) { ClickArrow(number, QStyle::SC_ScrollBarAddLine); }
+    void ClickLeft(int number) { ClickArrow(number, QStyle::SC_ScrollBarSubLine); }
+
+    // A bezel key clicked, and the frame that takes it.
+    void PressKey(QWidget* key) {
+        QTest::mouseClick(key, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([] { return KeyEvent == 0; }));
+    }
+    // The running unit's EMS SETUP tile opened by the knob's push, the cursor turned down to `row`,
+    // and the row edited: a push, `turns` turns of "+", a push.
+    void EditEmsSetupRow(std::uint8_t tile, int row, int turns) {
+        CurrentScreen = EmsSetupScreen;
+        MenuCursor = tile;
+        PressKey(window->Image8);
+        for (int i = 0; i < row; ++i) PressKey(window->Button3);
+        ASSERT_EQ(MenuCursor, row);
+        PressKey(window->Image8);
+        for (int i = 0; i < turns; ++i) PressKey(window->Button3);
+        PressKey(window->Image8);
+    }
+
     void Save(const QString& file) {
         dialogs->answer = file;
         QTest::mouseClick(window->Button6, Qt::LeftButton);
@@ -185,7 +228,6 @@ TEST_F(ScreenDesignerTest, EverySliderWritesItsLayoutFieldUnscaledOverItsWholeRa
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->minimum(), 0) << c.slider;
         EXPECT_EQ(slider->maximum(), c.max) << c.slider;
-        EXPECT_EQ(slider->value(), 0) << "every slider starts at 0: " << c.slider;
         slider->setValue(c.max);
         EXPECT_EQ(c.field(), c.max) << c.slider;
         slider->setValue(c.max / 2 + 1);
@@ -292,15 +334,31 @@ TEST_F(ScreenDesignerTest, OnSetsEverySliderFromTheFactoryLayoutAndWritesNothing
     EXPECT_EQ(Slider(71)->value(), 132);
 }
 
-TEST_F(ScreenDesignerTest, SyncingShowsAValueBeyondASlidersRangeWithoutWritingItBack) {
-    SettingsRecord.VoltsSettings.X = 600;  // only a loaded file holds such a place
+// A place beyond a slider's range, which only a loaded file holds, stays as it is until the slider is
+// moved: the slider stands at its end, and a click moves on from there. Showing it writes nothing back.
+TEST_F(ScreenDesignerTest, AValueBeyondASlidersRangeStaysUntilTheSliderMoves) {
+    SettingsRecord.VoltsSettings.X = 600;
     SettingsRecord.AnalogInputTypes[2] = InputOff;
+    const QString file = FileIn("VEXLOR2.EMS");
+    ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
+    LoadFactoryDefaults();
     Slider(86)->setValue(33);
-    const TSettingsRecord before = SettingsRecord;
+    Load(file);
+    const TSettingsRecord loaded = SettingsRecord;
+    ASSERT_EQ(loaded.VoltsSettings.X, 600);
+
     window->SyncDesignerFromSettings();
     EXPECT_EQ(Slider(74)->value(), 479);
     EXPECT_EQ(Slider(86)->value(), 33) << "the row of an input that is OFF is left as it is";
-    EXPECT_TRUE(SameRecord(SettingsRecord, before));
+    EXPECT_FALSE(Slider(86)->isEnabled());
+    EXPECT_TRUE(SameRecord(SettingsRecord, loaded));
+
+    ClickRight(74);
+    EXPECT_TRUE(SameRecord(SettingsRecord, loaded)) << "the slider cannot go beyond its end";
+    ClickLeft(74);
+    TSettingsRecord movedOn = loaded;
+    movedOn.VoltsSettings.X = 478;
+    EXPECT_TRUE(SameRecord(SettingsRecord, movedOn)) << "Volts X " << SettingsRecord.VoltsSettings.X;
 }
 
 TEST_F(ScreenDesignerTest, GaugesOfNoWidthOrHeightShrinkToTheirPlace) {
@@ -358,62 +416,130 @@ TEST_F(ScreenDesignerTest, ALoadedFileTakesEffectAtOnceWithTheProgramsVersion) {
     const DrawnText* label = NextFrameDraws("BAT ");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x, factoryLabelX + 90);
-    EXPECT_EQ(Slider(74)->value(), 250) << "the sliders show the loaded layout";
+    EXPECT_TRUE(WaitFor([&] { return Slider(74)->value() == 250; })) << "the sliders show the loaded layout";
 }
 
-// A design kept as the README says: saved, and loaded again after On. The sliders show the loaded
-// layout, so the next touch moves the gauge on from there instead of undoing the load; the same
-// after MISC SETUP's recall from the card, and after a load while the unit is off.
-TEST_F(ScreenDesignerTest, AfterALoadOrARecallASliderMovesOnFromTheLoadedLayout) {
+// Whatever changed the record a slider edits (the unit's setup menus, an input's type, a recall from
+// the card, a load with the unit on or off), one click of the slider's arrow moves that field one step
+// on from the record's value, and nothing else changes. A row whose input is OFF does not move at all,
+// so that it cannot run ahead of the record it edits once the input is on again.
+TEST_F(ScreenDesignerTest, AClickMovesAGaugeOnFromWhereItStandsWhateverMovedIt) {
     CardFolder card;
     const QString file = FileIn("design.ems");
-    const auto stepRight = [this](int times) {
-        for (int i = 0; i < times; ++i) Slider(74)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    SettingsRecord.VoltsSettings.X = 190;  // a saved design
+    ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
+    const auto analogRowStaysPut = [this](int number, long field) {
+        const int shown = Slider(number)->value();
+        const TSettingsRecord before = SettingsRecord;
+        for (int i = 0; i < 3; ++i) ClickRight(number);
+        EXPECT_EQ(Slider(number)->value(), shown) << "the row of an input that is OFF stays put";
+        EXPECT_TRUE(SameRecord(SettingsRecord, before));
+        EXPECT_EQ(field, shown);
     };
     const struct {
         const char* what;
-        bool off;  // the unit is switched off before the load
-        std::function<void()> load;
+        std::function<void()> change;  // with the unit running after On
+        int slider;
+        bool right;  // the arrow clicked: right, or left
+        std::function<void(TSettingsRecord&)> movedOn;
     } cases[] = {
-        {"Load Config From File", false, [&] { Load(file); }},
-        {"RECALL SETTINGS FROM SD CARD", false,
+        {"VOLTS SETUP, DISPLAY POSITION X moved on 5",
+         [&] {
+             EditEmsSetupRow(EmsTileVolts, 10, 5);
+             ASSERT_EQ(SettingsRecord.VoltsSettings.X, 165);
+         },
+         74, true, [](TSettingsRecord& r) { r.VoltsSettings.X = 166; }},
+        {"VOLTS SETUP, DISPLAY STYLE made VERTICAL",
+         [&] {
+             EditEmsSetupRow(EmsTileVolts, 9, 1);
+             ASSERT_EQ(SettingsRecord.VoltsSettings.Style, 1);
+         },
+         76, false, [](TSettingsRecord& r) { r.VoltsSettings.Style = 0; }},
+        {"analog input 2 moved as PRESSURE, then switched to TEMPERATURE",
+         [&] {
+             Slider(80)->setValue(300);
+             window->ScrollBar6->setValue(InputTemperature);
+             ASSERT_NE(SettingsRecord.AnalogTemperature[1].X, 300);
+         },
+         80, true, [](TSettingsRecord& r) { ++r.AnalogTemperature[1].X; }},
+        {"OIL TEMPERATURE DISPLAY OFF, the row clicked, then ON",
+         [&] {
+             EditEmsSetupRow(EmsTileOilTemp, 0, 1);
+             ASSERT_EQ(SettingsRecord.AnalogInputTypes[0], InputOff);
+             analogRowStaysPut(70, SettingsRecord.AnalogTemperature[0].X);
+             EditEmsSetupRow(EmsTileOilTemp, 0, 1);
+             ASSERT_EQ(SettingsRecord.AnalogInputTypes[0], InputTemperature);
+             ASSERT_EQ(SettingsRecord.AnalogTemperature[0].X, 160);
+         },
+         70, true, [](TSettingsRecord& r) { r.AnalogTemperature[0].X = 161; }},
+        {"RECALL SETTINGS FROM SD CARD",
          [&] {
              ASSERT_TRUE(QFile::copy(file, QString::fromLocal8Bit(MakeCardPath(SettingsCardName).text)));
              CurrentScreen = MiscSetupScreen;
              MenuCursor = MiscRowRecall;
-             QTest::mouseClick(window->Image8, Qt::LeftButton);  // the knob's push
-             ASSERT_TRUE(testsupport::WaitFor([] { return CurrentScreen == MessageDoneScreen; }));
-         }},
-        {"Load Config From File while the unit is off", true, [&] { Load(file); }},
+             PressKey(window->Image8);
+             ASSERT_EQ(CurrentScreen, MessageDoneScreen);
+             QFile::remove(QString::fromLocal8Bit(MakeCardPath(SettingsCardName).text));
+         },
+         74, true, [](TSettingsRecord& r) { r.VoltsSettings.X = 191; }},
+        {"Load Config From File", [&] { Load(file); }, 74, true,
+         [](TSettingsRecord& r) { r.VoltsSettings.X = 191; }},
+        {"Load Config From File while the unit is off",
+         [&] {
+             StopUnit(*window);
+             Load(file);
+         },
+         74, true, [](TSettingsRecord& r) { r.VoltsSettings.X = 191; }},
     };
-    RunUnit(*window);
-    stepRight(30);
-    ASSERT_EQ(SettingsRecord.VoltsSettings.X, 190);
-    Save(file);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        StopUnit(*window);
+        if (window->RunLoop().State() != RunState::Off) StopUnit(*window);
         RunUnit(*window);
-        ASSERT_EQ(Slider(74)->value(), 160) << "On: the factory layout";
-        if (c.off) StopUnit(*window);
-        c.load();
-        ASSERT_EQ(SettingsRecord.VoltsSettings.X, 190);
-        if (!c.off) {
-            ASSERT_NE(NextFrameDraws("DONE"), nullptr);
-        }
-        EXPECT_EQ(Slider(74)->value(), 190);
-        TSettingsRecord movedOn = SettingsRecord;
-        movedOn.VoltsSettings.X = 191;
-        stepRight(1);
-        EXPECT_TRUE(SameRecord(SettingsRecord, movedOn)) << "Volts X " << SettingsRecord.VoltsSettings.X;
-        QFile::remove(QString::fromLocal8Bit(MakeCardPath(SettingsCardName).text));
+        c.change();
+        TSettingsRecord expected = SettingsRecord;
+        c.movedOn(expected);
+        if (c.right)
+            ClickRight(c.slider);
+        else
+            ClickLeft(c.slider);
+        EXPECT_TRUE(SameRecord(SettingsRecord, expected)) << "only the clicked field moved, one step from the record";
     }
 }
 
+// Untouched, the sliders come to show the record they edit whatever changed it, and the row of an
+// input that is OFF is disabled until the input is on again.
+TEST_F(ScreenDesignerTest, TheSlidersComeToShowTheRecordUntouched) {
+    const QString file = FileIn("design.ems");
+    SettingsRecord.VoltsSettings.Y = 200;
+    ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
+    LoadFactoryDefaults();
+    const auto shows = [this](int number, int value) {
+        return WaitFor([&] { return Slider(number)->value() == value && Slider(number)->isEnabled(); });
+    };
+
+    Load(file);  // the unit off
+    EXPECT_TRUE(shows(75, 200));
+    RunUnit(*window);
+    EXPECT_TRUE(shows(75, 55)) << "On: the factory layout";
+    EditEmsSetupRow(EmsTileVolts, 11, 3);
+    EXPECT_TRUE(shows(75, 58)) << "a menu edit";
+
+    window->ScrollBar6->setValue(InputTemperature);  // "Analog 2:"
+    Slider(81)->setValue(200);
+    window->ScrollBar6->setValue(InputPressure);
+    EXPECT_TRUE(shows(81, SettingsRecord.AnalogPressure[1].Y)) << "the pressure record's own place";
+    EXPECT_EQ(SettingsRecord.AnalogTemperature[1].Y, 200);
+
+    window->ScrollBar6->setValue(InputOff);
+    EXPECT_TRUE(WaitFor([&] { return !Slider(81)->isEnabled(); })) << "an input that is OFF";
+    window->ScrollBar6->setValue(InputTemperature);
+    EXPECT_TRUE(shows(81, 200));
+}
+
 // On sets the sliders from the factory layout as soon as it loads it, whatever they showed before:
-// a touch during the start screens moves the gauge on from its factory place, and an Off during them
+// a click during the start screens moves the gauge on from its factory place, and an Off during them
 // leaves sliders that show the record.
-TEST_F(ScreenDesignerTest, DuringTheStartScreensASliderMovesOnFromTheFactoryLayout) {
+TEST_F(ScreenDesignerTest, DuringTheStartScreensAClickMovesOnFromTheFactoryLayout) {
     const QString file = FileIn("design.ems");
     SettingsRecord.VoltsSettings.X = 163;
     ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
@@ -430,16 +556,15 @@ TEST_F(ScreenDesignerTest, DuringTheStartScreensASliderMovesOnFromTheFactoryLayo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.whileOff();
-        ASSERT_EQ(Slider(74)->value(), 163);
+        ASSERT_EQ(SettingsRecord.VoltsSettings.X, 163);
         QTest::mouseClick(window->Button1, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return window->RunLoop().State() == RunState::StartScreen1; }));
         if (c.touchedIn == RunState::StartScreen2) {
             QTest::mouseClick(window->Image2, Qt::LeftButton);
             ASSERT_TRUE(WaitFor([&] { return window->RunLoop().State() == RunState::StartScreen2; }));
         }
-        EXPECT_EQ(Slider(74)->value(), 160) << "the factory layout";
-        Slider(74)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        ASSERT_EQ(window->RunLoop().State(), c.touchedIn) << "the touch came after the start screens";
+        ClickRight(74);
+        ASSERT_EQ(window->RunLoop().State(), c.touchedIn) << "the click came after the start screens";
         TSettingsRecord movedOn = FactoryRecord();
         movedOn.VoltsSettings.X = 161;
         EXPECT_TRUE(SameRecord(SettingsRecord, movedOn)) << "Volts X " << SettingsRecord.VoltsSettings.X;
@@ -451,7 +576,7 @@ TEST_F(ScreenDesignerTest, DuringTheStartScreensASliderMovesOnFromTheFactoryLayo
             QTest::mouseClick(window->Image2, Qt::LeftButton);
             return false;
         }));
-        EXPECT_EQ(Slider(74)->value(), SettingsRecord.VoltsSettings.X);
+        EXPECT_TRUE(WaitFor([&] { return Slider(74)->value() == SettingsRecord.VoltsSettings.X; }));
     }
 }
 

@@ -139,7 +139,6 @@ void ResetRecords() {
     Zero(CalibrationData);
     Zero(CounterBlock);
     Zero(MinMaxRecords);
-    SettingsRecallCount = 0;
     ActivePressureChannel = &SettingsRecord.AnalogPressure[0];
     ActiveTemperatureChannel = &SettingsRecord.AnalogTemperature[0];
     ActiveCurrentChannel = &SettingsRecord.AnalogCurrent[0];
