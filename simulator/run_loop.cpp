@@ -64,7 +64,8 @@ void UnitRunLoop::Start() {
     SensorUnitData.VoltsRaw = host_.SliderPosition(HostSlider::Volts);
     OatRaw = host_.SliderPosition(HostSlider::Oat);
 
-    // Every On starts from the factory state.
+    // Every On starts from the factory settings, calibration and counters; the user timer and an
+    // open popup are left as they were.
     StartupHook1();
     SetCalibrationDefaults();
     StartupHook2();

@@ -1,7 +1,8 @@
 #pragma once
-// The unit's run loop: On starts the unit from its factory state, shows the two start screens and
-// then runs it frame by frame until Off. It is a state machine stepped one frame at a time by the
-// host's idle timer, so window events are handled between frames and no event loop is ever nested.
+// The unit's run loop: On starts the unit from its factory settings (the user timer and an open
+// popup stay as Off left them), shows the two start screens and then runs it frame by frame until
+// Off. It is a state machine stepped one frame at a time by the host's idle timer, so window events
+// are handled between frames and no event loop is ever nested.
 #include <cstdint>
 #include <ctime>
 
