@@ -22,13 +22,14 @@
 namespace {
 
 std::function<void(int)> FsyncObserverCall;
-std::atomic<int> SyncError{0};  // what every sync fails with; 0 while syncs work
+std::atomic<const testsupport::SyncFailure*> LiveSyncFailure{nullptr};
 
 constexpr uid_t NobodyId = 65534;
 
 // The sync of `descriptor` by the system call `call`, or the failure a SyncFailure asks for.
 int SyncOrFail(long call, int descriptor) {
-    if (const int error = SyncError.load()) {
+    const testsupport::SyncFailure* failure = LiveSyncFailure.load();
+    if (const int error = failure != nullptr ? failure->ErrorFor(descriptor) : 0) {
         errno = error;
         return -1;
     }
@@ -107,9 +108,23 @@ FileSizeLimit::~FileSizeLimit() {
     std::signal(SIGXFSZ, previousHandler_);
 }
 
-SyncFailure::SyncFailure(int error) { SyncError = error; }
+// The descriptors name their files as the system resolves them.
+SyncFailure::SyncFailure(const fs::path& folder, int error, std::uintmax_t room)
+    : folder_(fs::weakly_canonical(folder)), error_(error), room_(room) {
+    LiveSyncFailure = this;
+}
 
-SyncFailure::~SyncFailure() { SyncError = 0; }
+SyncFailure::~SyncFailure() { LiveSyncFailure = nullptr; }
+
+int SyncFailure::ErrorFor(int descriptor) const {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    if (static_cast<std::uintmax_t>(status.st_size) <= room_) return 0;
+    // A file made without a name yet, as a save file's is, is named "#inode (deleted)" in its folder.
+    std::error_code error;
+    const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    return !error && path.parent_path() == folder_ ? error_ : 0;
+}
 
 int RunAsOrdinaryUser(const std::function<int()>& work) {
     const pid_t child = fork();

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -61,15 +62,26 @@ private:
     void (*previousHandler_)(int);
 };
 
-// While it lives, every fsync and fdatasync of the test program fails with `error` and flushes
-// nothing, as on a failing disk or a network file system over its quota (EIO, EDQUOT), or on a file
-// system that cannot sync at all (EINVAL).
+// While it lives, every fsync and fdatasync of the test program that would carry a file in `folder`
+// of more than `room` bytes to the disk fails with `error` and flushes nothing: a failing disk (EIO),
+// a network file system whose quota the file passes (EDQUOT), or a file system that cannot sync at
+// all (EINVAL). Any other sync goes to the system: one of another file, or of a file not yet past
+// `room`, says nothing of the write's last bytes, so a writer that syncs another descriptor, or syncs
+// before all its bytes reach the file, is not told of the failure.
 class SyncFailure {
 public:
-    explicit SyncFailure(int error);
+    SyncFailure(const std::filesystem::path& folder, int error, std::uintmax_t room = 0);
     ~SyncFailure();
     SyncFailure(const SyncFailure&) = delete;
     SyncFailure& operator=(const SyncFailure&) = delete;
+
+    // What the sync of `descriptor` fails with; 0 when it goes to the system.
+    int ErrorFor(int descriptor) const;
+
+private:
+    std::filesystem::path folder_;
+    int error_;
+    std::uintmax_t room_;
 };
 
 // Runs `work` in a child process as an ordinary user ("nobody" when the tests run as root, else the

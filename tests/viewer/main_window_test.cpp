@@ -1864,7 +1864,7 @@ TEST_F(WindowWrites, APrintThatFailsOnTheWayLeavesTheFileAsItWas) {
             const EnvironmentVariable scratch("TMPDIR", QFile::encodeName(folder_.filePath(c.scratch)));
             const FileSizeLimit limit(c.file_size_limit);
             std::optional<SyncFailure> sync;
-            if (c.sync_error != 0) sync.emplace(c.sync_error);
+            if (c.sync_error != 0) sync.emplace(Folder(), c.sync_error);
             EXPECT_FALSE(print());
         }
         EXPECT_TRUE(FileText(Folder() / "chart.pdf") == good) << "the page printed before was replaced";
@@ -1872,19 +1872,24 @@ TEST_F(WindowWrites, APrintThatFailsOnTheWayLeavesTheFileAsItWas) {
     }
 }
 
-// A fault of the disk under a write, from the moment it is made until the object it returns is
-// dropped; `whole` is the size of the file the write makes.
+// A fault of the disk under a write to `folder`, from the moment it is made until the object it
+// returns is dropped; `whole` is the size of the file the write makes.
 struct DiskFault {
     const char* what;
-    std::function<std::shared_ptr<void>(rlim_t whole)> make;
+    std::function<std::shared_ptr<void>(const fs::path& folder, rlim_t whole)> make;
 };
 const DiskFault kDiskFaults[] = {
-    {"1 byte short of room", [](rlim_t whole) { return std::make_shared<FileSizeLimit>(whole - 1); }},
+    {"1 byte short of room",
+     [](const fs::path&, rlim_t whole) { return std::make_shared<FileSizeLimit>(whole - 1); }},
     {"100 bytes short of room",
-     [](rlim_t whole) { return std::make_shared<FileSizeLimit>(whole > 100 ? whole - 100 : whole / 2); }},
-    // The bytes were written, but the disk does not take them; Qt's commit renamed the file all the
-    // same.
-    {"a sync that fails", [](rlim_t) { return std::make_shared<SyncFailure>(EIO); }},
+     [](const fs::path&, rlim_t whole) {
+         return std::make_shared<FileSizeLimit>(whole > 100 ? whole - 100 : whole / 2);
+     }},
+    // The bytes were written, but the disk does not take the last of them; Qt's commit renamed the
+    // file all the same. Only a sync of the whole file fails: one of another file, or one before the
+    // last bytes reach the file, says nothing of them.
+    {"a sync of the whole file that fails",
+     [](const fs::path& folder, rlim_t whole) { return std::make_shared<SyncFailure>(folder, EIO, whole - 1); }},
 };
 
 // The user is told of a print to a file that does not reach the disk whole, and the file printed
@@ -1900,7 +1905,7 @@ TEST_F(WindowWrites, AFailedPrintIsToldAndTheFileStays) {
         SCOPED_TRACE(fault.what);
         std::vector<std::string> shown;
         {
-            const std::shared_ptr<void> during = fault.make(good.size());
+            const std::shared_ptr<void> during = fault.make(Folder(), good.size());
             shown = PrintWithTheButton(*window_, path);
         }
         EXPECT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
@@ -1932,7 +1937,7 @@ TEST_F(WindowWrites, AFileThatDoesNotReachTheDiskWholeLeavesTheOldOne) {
                 const std::map<fs::path, std::string> before = Tree(Folder());
                 bool written = true;
                 {
-                    const std::shared_ptr<void> during = fault.make(whole);
+                    const std::shared_ptr<void> during = fault.make(Folder(), whole);
                     written = write.write(*window_, folder_.filePath(write.name));
                 }
                 EXPECT_FALSE(written);
@@ -1950,14 +1955,14 @@ TEST_F(WindowWrites, AFileThatDoesNotReachTheDiskWholeLeavesTheOldOne) {
 // synced; where the file system cannot sync at all, the writes go on as written.
 TEST_F(WindowWrites, ASyncDecidesWhetherAFileIsWritten) {
     {
-        const SyncFailure failing(EIO);
+        const SyncFailure failing(Folder(), EIO);
         Show(*NewWindow());
     }
     EXPECT_FALSE(fs::exists(Folder() / "Settings.bin"));
 
     Show(*window_);
     ASSERT_EQ(window_->LoadLogFile(WriteFile("log.csv", TenSecondLog())).status, LoadStatus::Loaded);
-    const SyncFailure cannot_sync(EINVAL);
+    const SyncFailure cannot_sync(Folder(), EINVAL);
     ForEachWrite([](const fs::path& at, const fs::path&) { WriteText(at, "old"); },
                  [](bool written, const fs::path& at, const fs::path&) {
                      EXPECT_TRUE(written);
@@ -1992,7 +1997,7 @@ TEST_F(WindowWrites, AFileThatDoesNotReachTheDiskWholeIsTold) {
             WriteText(at, old);
             std::vector<std::string> shown;
             {
-                const std::shared_ptr<void> during = fault.make(whole.size());
+                const std::shared_ptr<void> during = fault.make(Folder(), whole.size());
                 shown = SaveWithTheButton(*c.button, c.path);
             }
             ASSERT_EQ(shown.size(), 2u);  // whether to replace the file, then the failure
