@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 
 #include <sys/stat.h>
@@ -43,6 +42,7 @@
 #include "display/settings.h"
 #include "display/unit_state.h"
 #include "simulator/system_tick.h"
+#include "tests/fuzz/fuzz_folder.h"
 #include "tests/fuzz/fuzz_unit.h"
 
 namespace {
@@ -130,11 +130,9 @@ void Apply(const MenuState& in) {
 }
 
 // The card's screens save and recall the settings and list and read pictures and checklists: they
-// work in a card folder of the target's own, with two of each, removed at the end.
+// work in a card folder of the target's own, with two of each.
 void UseCardOfOwn() {
-    static char folder[] = "/tmp/fuzz_menus_card_XXXXXX";
-    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) __builtin_trap();
-    std::atexit([] { std::filesystem::remove_all(folder); });
+    if (chdir(FolderOfOwn().c_str()) != 0) __builtin_trap();
     const std::uint8_t picture[] = {2, 0, 2, 0, 0x84, ColourWhite};
     const char checklist[] = "FUEL ON\r\nMAGS BOTH\n";
     for (const char* folderName : {"SDCARD", "SDCARD/INFOPAGE", "SDCARD/CHECKLST"}) mkdir(folderName, 0700);

@@ -5,13 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include <unistd.h>
-
 #include "display/draw.h"
 #include "display/picture.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/fuzz_picture_" + std::to_string(getpid()) + ".rlp";
+    static const std::string path = (FolderOfOwn() / "picture.rlp").string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return 0;
     std::fwrite(data, 1, size, file);

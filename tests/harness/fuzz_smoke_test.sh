@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The fuzz smoke run passes only when every fuzz target of tests/fuzz/ was built, ran inputs and
-# found nothing. Stand-in targets in a build folder of the test's own play the built ones.
+# The fuzz smoke run passes only when every fuzz target of tests/fuzz/ was built, ran inputs, found
+# nothing and left nothing in its temporary folder. Stand-in targets in a build folder of the test's
+# own play the built ones.
 set -uo pipefail
 smoke=$(dirname "$0")/../../scripts/fuzz_smoke.sh
 sources=$(dirname "$0")/../fuzz
@@ -14,6 +15,14 @@ for source in "$sources"/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)");
 stand_in() {
   local path=$1 units=$2 status=$3
   printf '#!/bin/sh\necho "stat::number_of_executed_units: %s"\nexit %s\n' "$units" "$status" >"$path"
+  chmod +x "$path"
+}
+
+# A stand-in target that runs inputs and finds nothing, but leaves a file in its temporary folder.
+leaving_stand_in() {
+  local path=$1
+  printf '#!/bin/sh\nmkdir "${TMPDIR:?}/card" && : >"$TMPDIR/card/picture.rlp"\n' >"$path"
+  printf 'echo "stat::number_of_executed_units: 1234"\n' >>"$path"
   chmod +x "$path"
 }
 
@@ -71,6 +80,13 @@ expect "one target finding a failure" fail "$folder"
 folder=$(build_folder idle)
 stand_in "$folder/tests/fuzz/${targets[0]}" 0 0
 expect "one target running no input" fail "$folder"
+
+folder=$(build_folder leaving)
+leaving_stand_in "$folder/tests/fuzz/${targets[0]}"
+expect "one target leaving a file in its temporary folder" fail "$folder" \
+  "fuzz target ${targets[0]} left this in its temporary folder:
+  ./card
+  ./card/picture.rlp"
 
 # A few seconds stand for the run's real limit; a smoke run that waits for the target instead runs
 # into this test's own time limit.

@@ -1,8 +1,9 @@
-// Linked into every test program: the program runs with a home and configuration, cache and data
-// folders of its own, made afresh in the temporary folder before anything else runs and removed at
-// its end. What a program keeps in the user's folders (the folder Qt's file dialogs visited last and
-// their history, font and shader caches) then never reaches the user's own, and no test starts from
-// what an earlier run left there. The programs that the tests start inherit it.
+// Linked into every test program: the program runs with a home and configuration, cache, data and
+// runtime folders of its own, made afresh in the temporary folder before anything else runs and
+// removed at its end. What a program keeps in the user's folders (the folder Qt's file dialogs
+// visited last and their history, font and shader caches) then never reaches the user's own, and no
+// test starts from what an earlier run left there. The programs that the tests start inherit it.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,6 +31,14 @@ public:
         Point("XDG_CACHE_HOME", root_ / ".cache");
         Point("XDG_DATA_HOME", root_ / ".local/share");
         Point("XDG_STATE_HOME", root_ / ".local/state");
+        // Without one, Qt makes a runtime folder in the temporary folder and leaves it there. It must
+        // exist and be the user's alone.
+        const fs::path runtime = root_ / ".runtime";
+        if (mkdir(runtime.c_str(), 0700) != 0) {
+            std::perror("no runtime folder for the tests");
+            std::abort();
+        }
+        Point("XDG_RUNTIME_DIR", runtime);
     }
     // A child forked by a test that ends through exit() leaves the folder to its parent.
     ~PrivateHome() {
