@@ -818,11 +818,16 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     std::optional<LoadResult> result;
     QFuture<void> load = window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
     // A load on another pool than the one held would not wait: it ends on a thread of that pool, or
-    // on this one when it has ended already. Whether it has ended is asked of this continuation: the
-    // window takes the load's result, which resets the load's own future.
-    std::atomic<bool> ranOnTheHeldPool = false;
-    QFuture<void> ended = load.then(QtFuture::Launch::Sync, [&] {
-        ranOnTheHeldPool = loads->contains(QThread::currentThread());
+    // on this one when it has ended already. Its end is told by this continuation (the window takes
+    // the load's result, which resets the load's own future), into a record that outlives the test.
+    struct LoadEnd {
+        std::atomic<bool> onTheHeldPool = false;
+        QSemaphore reached;
+    };
+    const auto end = std::make_shared<LoadEnd>();
+    load.then(QtFuture::Launch::Sync, [end, loads] {
+        end->onTheHeldPool = loads->contains(QThread::currentThread());
+        end->reached.release();
     });
     EXPECT_TRUE(window_->IsLoading());
     EXPECT_FALSE(window_->Button6->isEnabled());
@@ -838,13 +843,16 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     late.setTimerType(Qt::PreciseTimer);
     QObject::connect(&late, &QTimer::timeout, [&] {
         progressShownLate = progressShown;
-        loadPendingLate = !ended.isFinished();
+        loadPendingLate = end->reached.available() == 0;
         hold.Release();
+        // The load tells the window of its end before it runs the continuation, which Qt requires to
+        // find the load's future still finished: the window, which would take the result and reset
+        // that future, takes up the news only once the continuation has run.
+        EXPECT_TRUE(end->reached.tryAcquire(1, 120000)) << "the load did not end within two minutes";
     });
     late.start(kProgressDelayMs * 5 / 4);  // past the 5 % by which Qt may move the bar's timer
     ASSERT_TRUE(QTest::qWaitFor([&] { return loadPendingLate.has_value() && result.has_value(); }, 120000));
-    ended.waitForFinished();
-    EXPECT_TRUE(ranOnTheHeldPool) << "the load did not run on the pool the test held";
+    EXPECT_TRUE(end->onTheHeldPool) << "the load did not run on the pool the test held";
     EXPECT_TRUE(*loadPendingLate) << "the load ended before the window took up an event that came due after it began";
     EXPECT_FALSE(hold.Lapsed()) << "the window took up no event for a minute while its load waited for a thread";
     EXPECT_TRUE(*progressShownLate) << "no progress shown " << kProgressDelayMs * 5 / 4 << " ms into the load";
