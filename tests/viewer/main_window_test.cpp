@@ -752,14 +752,18 @@ private:
 };
 
 // While it holds, every thread of `pool` is taken by a task of its own that waits: a task started
-// meanwhile waits for a thread.
+// meanwhile waits for a thread. A hold not released within a minute, which only a test that goes
+// wrong takes however busy the machine, lapses: a test whose thread waits for the held pool then
+// fails instead of waiting for ever.
 class PoolHold {
 public:
+    static constexpr int kDeadlineMs = 60000;
+
     explicit PoolHold(QThreadPool& pool) : state_(std::make_shared<State>()), threads_(pool.maxThreadCount()) {
         for (int i = 0; i < threads_; ++i) {
             pool.start([state = state_] {
                 state->started.release();
-                state->release.acquire();
+                if (!state->release.tryAcquire(1, kDeadlineMs)) state->lapsed = true;
             });
         }
     }
@@ -769,15 +773,18 @@ public:
 
     // Whether every thread of the pool waits; a test that began with busy threads fails instead of
     // waiting for ever.
-    bool Holding() { return state_->started.tryAcquire(threads_, 60000); }
+    bool Holding() { return state_->started.tryAcquire(threads_, kDeadlineMs); }
     void Release() {
         if (std::exchange(released_, true)) return;
         state_->release.release(threads_);
     }
+    // Whether the hold ended at its deadline instead of at its release.
+    bool Lapsed() const { return state_->lapsed; }
 
 private:
     struct State {
         QSemaphore started, release;
+        std::atomic<bool> lapsed = false;
     };
     std::shared_ptr<State> state_;  // shared with the waiting tasks, which may outlive the hold
     int threads_;
@@ -797,29 +804,13 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     }
     const QString path = WriteFile("day.csv", text);
     text.clear();
-
-    // The window's thread charts the log at the end of the load and handles no other event
-    // meanwhile: from the load's start, the gaps between the events it handles count until it takes
-    // that part up, when it enables the load button again.
-    QElapsedTimer clock;
-    bool loading = false;
-    qint64 lastHandled = 0, longestGap = 0;
-    std::optional<qint64> workerDone;
-    const auto handled = [&] {
-        if (!loading || workerDone) return;
-        const qint64 now = clock.elapsed();
-        longestGap = std::max(longestGap, now - lastHandled);
-        lastHandled = now;
-    };
-    const EventWatch enabled(*window_->Button6, QEvent::EnabledChange, [&] {
-        if (!loading || !window_->Button6->isEnabled()) return;
-        handled();
-        workerDone = clock.elapsed();
-    });
     bool progressShown = false;
     const EventWatch shown(*window_->LoadProgress, QEvent::Show, [&] { progressShown = true; });
 
-    // The load waits for its thread until the bar's moment has passed, however fast the machine.
+    // The load waits for its thread until the window's thread has taken up an event that comes due
+    // after the load began: a load that runs on the window's thread, or a window that waits for its
+    // load, has ended its load by then, or lets the hold lapse. Held so, the load also outlasts the
+    // bar's moment however fast the machine.
     auto* loads = window_->findChild<QThreadPool*>(QStringLiteral("LoadPool"));
     ASSERT_NE(loads, nullptr);
     PoolHold hold(*loads);
@@ -827,44 +818,45 @@ TEST_F(MainWindow, ALogLoadsOffTheWindowsThreadWithItsProgress) {
     std::optional<LoadResult> result;
     QFuture<void> load = window_->BeginLoadLogFile(path, [&](const LoadResult& loaded) { result = loaded; });
     // A load on another pool than the one held would not wait: it ends on a thread of that pool, or
-    // on this one when it has ended already.
-    std::atomic<bool> ranOnTheHeldPool = false;
-    QFuture<void> ended = load.then(QtFuture::Launch::Sync, [&] {
-        ranOnTheHeldPool = loads->contains(QThread::currentThread());
+    // on this one when it has ended already. Its end is told by this continuation (the window takes
+    // the load's result, which resets the load's own future), into a record that outlives the test.
+    struct LoadEnd {
+        std::atomic<bool> onTheHeldPool = false;
+        QSemaphore reached;
+    };
+    const auto end = std::make_shared<LoadEnd>();
+    load.then(QtFuture::Launch::Sync, [end, loads] {
+        end->onTheHeldPool = loads->contains(QThread::currentThread());
+        end->reached.release();
     });
     EXPECT_TRUE(window_->IsLoading());
     EXPECT_FALSE(window_->Button6->isEnabled());
     EXPECT_EQ(window_->VoltsSeries()->count(), 0);  // nothing is shown before the load is complete
     EXPECT_FALSE(window_->LoadProgress->isVisible());
 
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, handled);
-    ticker.start(10);
-    // Whether the bar showed by a moment well after its delay: due timers fire in the order of their
-    // times, so the bar's has fired by then however late the window's thread comes to them. Then
-    // the load may run.
+    // The event is a moment well after the bar's delay: due timers fire in the order of their times,
+    // so the bar's has fired by then however late the window's thread comes to them.
     constexpr int kProgressDelayMs = 300;
-    std::optional<bool> progressShownLate;
+    std::optional<bool> progressShownLate, loadPendingLate;
     QTimer late;
     late.setSingleShot(true);
     late.setTimerType(Qt::PreciseTimer);
     QObject::connect(&late, &QTimer::timeout, [&] {
         progressShownLate = progressShown;
-        loading = true;
-        clock.start();
+        loadPendingLate = end->reached.available() == 0;
         hold.Release();
+        // The load tells the window of its end before it runs the continuation, which Qt requires to
+        // find the load's future still finished: the window, which would take the result and reset
+        // that future, takes up the news only once the continuation has run.
+        EXPECT_TRUE(end->reached.tryAcquire(1, 120000)) << "the load did not end within two minutes";
     });
     late.start(kProgressDelayMs * 5 / 4);  // past the 5 % by which Qt may move the bar's timer
-    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
-    ended.waitForFinished();
-    EXPECT_TRUE(ranOnTheHeldPool) << "the load did not run on the pool the test held";
-    ASSERT_TRUE(progressShownLate);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loadPendingLate.has_value() && result.has_value(); }, 120000));
+    EXPECT_TRUE(end->onTheHeldPool) << "the load did not run on the pool the test held";
+    EXPECT_TRUE(*loadPendingLate) << "the load ended before the window took up an event that came due after it began";
+    EXPECT_FALSE(hold.Lapsed()) << "the window took up no event for a minute while its load waited for a thread";
     EXPECT_TRUE(*progressShownLate) << "no progress shown " << kProgressDelayMs * 5 / 4 << " ms into the load";
-    ASSERT_TRUE(workerDone);
     EXPECT_EQ(result->status, LoadStatus::Loaded);
-    // Ample room: a machine however busy lets the window's thread run more often than that.
-    EXPECT_LT(longestGap, *workerDone / 2)
-        << "the window stopped handling its events for " << longestGap << " of " << *workerDone << " ms";
     EXPECT_FALSE(window_->LoadProgress->isVisible());
     EXPECT_TRUE(window_->Button6->isEnabled());
     EXPECT_FALSE(window_->IsLoading());
