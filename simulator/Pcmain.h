@@ -286,7 +286,6 @@ private:
     UnitRunLoop runLoop_{*this};
     QTimer* frameTimer_ = nullptr;  // steps the run loop one frame per idle pass of the event loop
     QTimer* echoTimer_ = nullptr;   // moves the received sentences into the echo box
-    QTimer* designerFollowTimer_ = nullptr;  // the Screen Designer's sliders catch up with the record
     QHash<const QScrollBar*, QLabel*> valueLabels_;  // each value slider's label
     std::unique_ptr<FileDialogs> fileDialogs_;
 };

@@ -100,10 +100,10 @@ void TfrmMain::BuildScreenDesignerTab() {
                 });
                 slider->installEventFilter(this);
             }
-    designerFollowTimer_ = new QTimer(this);
-    designerFollowTimer_->setInterval(DesignerFollowInterval);
-    connect(designerFollowTimer_, &QTimer::timeout, this, &TfrmMain::SyncDesignerFromSettings);
-    designerFollowTimer_->start();
+    // The sliders catch up with the record while nobody touches them.
+    auto* follow = new QTimer(this);
+    connect(follow, &QTimer::timeout, this, &TfrmMain::SyncDesignerFromSettings);
+    follow->start(DesignerFollowInterval);
     connect(Button6, &QPushButton::clicked, this, &TfrmMain::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TfrmMain::Button7Click);
 }
