@@ -1,28 +1,14 @@
 #include "simulator/nmea_framer.h"
 
-#include <atomic>
-#include <cstring>
 #include <mutex>
 
 #include "display/nmea.h"
 #include "display/unit_state.h"
+#include "simulator/nmea_hand_over.h"
 
 namespace {
 
 enum : std::uint8_t { WaitStart, Body, Checksum1, Checksum2, CarriageReturn, LineFeed };
-
-struct MailboxRoute {
-    const char* address;
-    char* mailbox;
-    std::atomic<std::uint8_t>* ready;
-};
-
-const MailboxRoute Routes[] = {
-    {"GPRMC", RmcSentence, &RmcReady},
-    {"GPGGA", GgaSentence, &GgaReady},
-    {"GPGSA", GsaSentence, &GsaReady},
-    {"GPGSV", GsvSentence, &GsvReady},
-};
 
 }  // namespace
 
@@ -86,12 +72,5 @@ void NmeaFramer::CheckAndDeliver() {
         GpsWatchdog = 3;
     }
 
-    for (const MailboxRoute& route : Routes) {
-        if (std::memcmp(NmeaBody, route.address, 5) != 0) continue;
-        // A mailbox still waiting for the run loop keeps its sentence; this one is dropped.
-        if (route.ready->load(std::memory_order_acquire) != 0) return;
-        std::memcpy(route.mailbox, NmeaBody, NmeaLength + 1u);
-        route.ready->store(1, std::memory_order_release);
-        return;
-    }
+    HandOverNmeaSentence(std::string_view(NmeaBody, NmeaLength));
 }

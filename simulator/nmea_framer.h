@@ -1,9 +1,9 @@
 #pragma once
 // The serial receiver's NMEA framer: it collects "$", at most 200 body characters, "*", two
 // checksum characters, CR and LF; a body whose XOR matches the checksum is echoed, marks GPS data
-// present, reloads the GPS watchdog and, for GPRMC, GPGGA, GPGSA and GPGSV, goes into that
-// sentence's mailbox while the mailbox is free. Everything else is dropped silently. It runs on the
-// receiver's thread only; what it shares with the unit is the mailboxes and the GPS link flags.
+// present, reloads the GPS watchdog and is handed over to the unit's mailboxes (nmea_hand_over.h).
+// Everything else is dropped silently. It runs on the receiver's thread only; what it shares with
+// the unit is the mailboxes and the GPS link flags.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

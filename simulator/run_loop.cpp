@@ -24,6 +24,7 @@
 #include "display/text.h"
 #include "display/thermocouple.h"
 #include "display/unit_state.h"
+#include "simulator/nmea_hand_over.h"
 
 std::uint8_t StopRequested = 1;
 std::uint16_t MagvarCounter = 0;
@@ -88,8 +89,14 @@ void UnitRunLoop::Start() {
     BeginStartScreen(RunState::StartScreen1);
 }
 
+// Sentences wait for their mailbox only while frames decode them.
+void UnitRunLoop::Enter(RunState state) {
+    state_ = state;
+    NmeaSentencesWait.store(state == RunState::Running ? 1 : 0, std::memory_order_release);
+}
+
 void UnitRunLoop::BeginStartScreen(RunState screen) {
-    state_ = screen;
+    Enter(screen);
     KeyEvent = 0;
     startScreenFrames_ = 0;
 }
@@ -127,7 +134,7 @@ void UnitRunLoop::FinishStartUp() {
     SensorUnitData.Rpm1Period = rpmPosition;
     std::fill(std::begin(FlowPeriod), std::end(FlowPeriod), 10000u);
     host_.SyncDesignerFromSettings();
-    state_ = RunState::Running;
+    Enter(RunState::Running);
 }
 
 void ProcessChannels() {
@@ -185,7 +192,7 @@ void ProcessChannels() {
 
 // One frame, in this order: alarm output and lamp; the inputs from the window's controls; channel
 // processing; the current screen, which draws the whole frame and consumes the pending key; the
-// clocks; the GPS mailboxes (RMC, GGA, GSA, GSV); the magnetic variation refresh; presentation.
+// clocks; the GPS mailboxes (RMC, GGA, GSA, GSV), each refilled with the next sentence waiting; the magnetic variation refresh; presentation.
 void UnitRunLoop::RunFrame() {
     UpdateAlarmOutput();
     host_.SetAlarmLamp(AlarmOutput == 1);
@@ -197,6 +204,7 @@ void UnitRunLoop::RunFrame() {
 
     UpdateClocks(host_.CurrentTime());
     DecodeNmeaMailboxes();
+    RefillNmeaMailboxes();
     // The tick advances the counter; the model is evaluated about once a minute while a fix holds,
     // and only at a position decoded since the fix began (not at 0, 0 before the first RMC).
     if (GpsFixHasPosition() && MagvarCounter > 600) {
@@ -265,7 +273,7 @@ bool UnitRunLoop::Step() {
             return true;
         case RunState::Running:
             if (StopRequested != 0) {
-                state_ = RunState::Off;
+                Enter(RunState::Off);
                 return false;
             }
             RunFrame();

@@ -30,6 +30,7 @@ public:
     RunState State() const { return state_; }
 
 private:
+    void Enter(RunState state);
     void BeginStartScreen(RunState screen);
     void StepStartScreen();
     void FinishStartUp();

@@ -6,9 +6,11 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <atomic>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -32,6 +34,7 @@
 #include "display/screens/runtime_screen.h"
 #include "display/unit_state.h"
 #include "simulator/Pcmain.h"
+#include "simulator/nmea_hand_over.h"
 #include "simulator/serial_receiver.h"
 #include "tests/simulator/window_test_support.h"
 #include "tests/support/unit_test_support.h"
@@ -172,6 +175,22 @@ TEST_F(SerialReceiverTest, ALinkToATerminalOpensLikeTheTerminal) {
 
 namespace {
 
+// Heap memory in use, in bytes. AddressSanitizer keeps freed blocks in quarantine, so its own count
+// stands in for the C library's.
+std::size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+int UnitFrames = 0;
+void CountedRunTimeScreen() {
+    ++UnitFrames;
+    RunTimeScreen();
+}
+
 class GpsTabTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -187,25 +206,42 @@ protected:
         testsupport::RunUnit(*window);
     }
 
+    void Connect() {
+        window->ComboBox1->setEditText(terminal.Path());
+        QTest::mouseClick(window->Button5, Qt::LeftButton);
+        ASSERT_TRUE(window->ComPort1->IsConnected());
+    }
+
+    // Writes the sentences in one write, followed by a sentence that reaches no mailbox, and waits
+    // until the receiver's thread has handed them all over, without handling the window's events:
+    // no frame runs meanwhile, so they arrive together as far as the unit can tell. The receiver
+    // echoes a sentence before it hands it over, so only the echo of the marker after them tells
+    // that the last of them is through.
+    void WriteTogether(const std::vector<std::string>& bodies) {
+        std::string bytes;
+        for (const std::string& body : bodies) bytes += Sentence(body);
+        WriteTogether(bytes, bodies.size());
+    }
+    // The same for bytes that hold `sentences` good sentences.
+    void WriteTogether(const std::string& bytes, std::size_t sentences) {
+        const std::uint64_t expected = window->ComPort1->SentencesReceived() + sentences + 1;
+        terminal.Write(bytes + Sentence(VtgBody));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::HangDeadline);
+        while (window->ComPort1->SentencesReceived() < expected && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(window->ComPort1->SentencesReceived(), expected) << "the receiver did not take them";
+    }
+
+    // Lets the unit run `count` more frames (counted by CountedRunTimeScreen).
+    void RunFrames(int count) {
+        CurrentScreen = CountedRunTimeScreen;
+        const int until = UnitFrames + count;
+        ASSERT_TRUE(testsupport::WaitFor([&] { return UnitFrames >= until; }));
+    }
+
     PseudoTerminal terminal;
     std::unique_ptr<TfrmMain> window;
 };
-
-int UnitFrames = 0;
-void CountedRunTimeScreen() {
-    ++UnitFrames;
-    RunTimeScreen();
-}
-
-// Heap memory in use, in bytes. AddressSanitizer keeps freed blocks in quarantine, so its own count
-// stands in for the C library's.
-std::size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 }  // namespace
 
@@ -282,11 +318,140 @@ TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     EXPECT_EQ(GgaReady.load(), 0);
 }
 
+namespace {
+
+// One second of a receiver that tracks PRNs 1 to 10, each with its own elevation, azimuth and a
+// signal raised by `snrOffset`: RMC, GGA, GSA and three GSV messages, in the order receivers send them.
+std::vector<std::string> SecondOfTenSatellites(int second, int snrOffset) {
+    const std::string time = "1235" + std::to_string(10 + second % 50);
+    std::vector<std::string> bodies = {
+        "GPRMC," + time + ",A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W",
+        "GPGGA," + time + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,",
+        "GPGSA,A,3,01,02,03,04,05,06,07,08,,,,,1.8,0.9,1.5",
+    };
+    for (int message = 1; message <= 3; ++message) {
+        std::string gsv = "GPGSV,3," + std::to_string(message) + ",10";
+        for (int prn = 4 * message - 3; prn <= std::min(10, 4 * message); ++prn) {
+            char group[24];
+            std::snprintf(group, sizeof group, ",%02d,%02d,%03d,%02d", prn, 5 * prn, 30 * prn, 20 + prn + snrOffset);
+            gsv += group;
+        }
+        bodies.push_back(gsv);
+    }
+    return bodies;
+}
+
+// Whether the unit holds the ten satellites of SecondOfTenSatellites(_, snrOffset), signal and all.
+::testing::AssertionResult HoldsTenSatellites(int snrOffset) {
+    if (GpsData.SatellitesInView != 10)
+        return ::testing::AssertionFailure() << static_cast<int>(GpsData.SatellitesInView) << " in view";
+    for (int prn = 1; prn <= 10; ++prn) {
+        const SatelliteSlot& slot = GpsData.Satellites[prn - 1];
+        if (slot.Prn != prn || slot.Elevation != 5 * prn || slot.Azimuth != 30 * prn || slot.Snr != 20 + prn + snrOffset)
+            return ::testing::AssertionFailure() << "slot " << prn - 1 << " holds PRN " << static_cast<int>(slot.Prn)
+                                                 << " at SNR " << static_cast<int>(slot.Snr);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string RmcAtLatitude(const char* latitude) {
+    return std::string("GPRMC,123519,A,") + latitude + ",N,01131.000,E,022.4,084.4,230394,003.1,W";
+}
+
+}  // namespace
+
+// A USB receiver, or a replay through a pseudo-terminal, hands over a second's sentences in one read;
+// the unit takes each of them, a sentence of a type per frame, as it takes them one by one.
+TEST_F(GpsTabTest, ASecondsSentencesTogetherGiveEverySatelliteAsOneByOneDoes) {
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
+    Connect();
+    if (HasFatalFailure()) return;
+
+    for (const std::string& body : SecondOfTenSatellites(0, 0)) {
+        WriteTogether(std::vector<std::string>{body});
+        RunFrames(1);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(HoldsTenSatellites(0)) << "one by one";
+
+    for (int second = 1; second <= 3; ++second) {
+        WriteTogether(SecondOfTenSatellites(second, second));
+        RunFrames(3);  // the three GSV messages
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(HoldsTenSatellites(second)) << "together, second " << second;
+    }
+}
+
+// A receiver at 10 fixes a second hands over several positions in a read: each reaches the unit, in
+// the order received, and the newest stays.
+TEST_F(GpsTabTest, SeveralPositionsInOneReadComeInOrderAndTheNewestStays) {
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
+    Connect();
+    if (HasFatalFailure()) return;
+
+    const char* latitudes[] = {"4807.000", "4807.600", "4808.200", "4808.800", "4809.400"};
+    std::vector<std::string> bodies;
+    for (const char* latitude : latitudes) bodies.push_back(RmcAtLatitude(latitude));
+    WriteTogether(bodies);
+    for (const char* latitude : latitudes) {
+        RunFrames(1);
+        if (HasFatalFailure()) return;
+        EXPECT_NEAR(GpsData.Latitude, NmeaToDegrees(std::stod(latitude)), 1e-9) << "the frame after " << latitude;
+    }
+    RunFrames(2);
+    EXPECT_NEAR(GpsData.Latitude, 48.156667, 1e-6) << "the newest stays";
+}
+
+// While the unit is off, and while it shows its start screens, nothing decodes: the first sentence
+// of a type waits in its mailbox for the first frame, and later ones of its type are dropped.
+TEST_F(GpsTabTest, UntilFramesRunAFullMailboxKeepsItsSentenceAndLaterOnesAreDropped) {
+    SwitchOnPastTheStartScreens();
+    if (HasFatalFailure()) return;
+    Connect();
+    if (HasFatalFailure()) return;
+
+    const struct {
+        const char* what;
+        RunState during;
+        const char* first;  // latitude of the sentence that waits
+        double degrees;
+    } cases[] = {{"off", RunState::Off, "4807.038", 48.1173}, {"the start picture", RunState::StartScreen1, "4700.000", 47.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.during == RunState::Off) {
+            testsupport::StopUnit(*window);
+        } else {
+            QTest::mouseClick(window->Button1, Qt::LeftButton);  // On again: the start-up
+            ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::StartScreen1; }));
+        }
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(RmcReady.load(), 0);
+        WriteTogether({RmcAtLatitude(c.first), RmcAtLatitude("4900.000")});
+        EXPECT_STREQ(RmcSentence, RmcAtLatitude(c.first).c_str());
+
+        if (c.during == RunState::Off)
+            testsupport::RunUnit(*window);
+        else
+            for (RunState screen : {RunState::StartScreen1, RunState::StartScreen2}) {
+                ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == screen; }));
+                QTest::mouseClick(window->Image2, Qt::LeftButton);
+            }
+        ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::Running; }));
+        RunFrames(3);
+        if (HasFatalFailure()) return;
+        EXPECT_NEAR(GpsData.Latitude, c.degrees, 1e-9) << "the first is decoded, the second was dropped";
+        EXPECT_EQ(RmcReady.load(), 0);
+    }
+}
+
 // An unthrottled source (a pseudo-terminal, a network bridge) floods the port while the unit runs
 // and the echo box is in view: the window goes on ticking, the unit runs a frame in every turn of
 // the window's event loop that ticks, the box takes at most one block per take of the echo, and
-// memory stays flat. Counted in ticks and bytes rather than seconds, so that a busy machine only
-// makes the flood last longer. How fast the window answers meanwhile is no verdict here.
+// memory stays flat, though sentences of every type wait for their mailboxes; once the flood ends,
+// the newest position comes through. Counted in ticks and bytes rather than seconds, so that a busy
+// machine only makes the flood last longer. How fast the window answers meanwhile is no verdict here.
 TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
     SwitchOnPastTheStartScreens();
     if (HasFatalFailure()) return;
@@ -303,7 +468,10 @@ TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
     const std::size_t heapBefore = HeapInUse();
 
     std::string burst;
-    for (int i = 0; i < 1000; ++i) burst += Sentence(VtgBody);
+    for (int i = 0; i < 200; ++i)
+        for (const std::string& body : {RmcBody, GgaBody, std::string("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1"),
+                                        SecondOfTenSatellites(0, 0).back(), VtgBody})
+            burst += Sentence(body);
     std::atomic<bool> flooding{true};
     std::atomic<long> written{0};
     std::thread source([&] {
@@ -338,6 +506,16 @@ TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
     EXPECT_LE(editsDuringFlood, 4 * (ticksDuringFlood + 1)) << "the box was edited for each sentence";
     EXPECT_LT(heapGrowthMiB, 16);
     EXPECT_LE(window->Memo1->blockCount(), TfrmMain::MemoLines);
+
+    // What the flood left in the terminal is read first; a marker echoed after the last position tells
+    // that it was handed over. Then a full line of positions is decoded at most before it.
+    const std::string marker = "GPVTG,000.0,T,,M,000.0,N,000.0,K";
+    terminal.Write(Sentence(RmcAtLatitude("5000.000")) + Sentence(marker));
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return window->Memo1->document()->lastBlock().text() == QString::fromStdString(marker); }));
+    RunFrames(static_cast<int>(NmeaWaitingMax) + 1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(GpsData.Latitude, 50.0) << "the newest position after the flood";
 }
 
 namespace {
@@ -369,9 +547,15 @@ std::string DecimalDegrees(const std::string& field, const std::string& hemisphe
 
 }  // namespace
 
-// A real receiver's log, sentence by sentence as the receiver sent them, through the terminal into
-// the running unit, which shows it on its GPS page.
-TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
+// How the log reaches the terminal: sentence by sentence, each once the unit has decoded the one
+// before; or the whole log in one write, as a replay with `cat` into the terminal hands it over.
+enum class LogDelivery { SentenceBySentence, WholeLogAtOnce };
+
+class ReceiverLogTest : public GpsTabTest, public ::testing::WithParamInterface<LogDelivery> {};
+
+// A real receiver's log through the terminal into the running unit, which shows its last report on
+// its GPS page however the log was written.
+TEST_P(ReceiverLogTest, ARealReceiversLogReachesTheGpsPage) {
     std::vector<std::string> lines;
     {
         std::ifstream log(std::string(VEXLOR_SOURCE_DIR) + "/tests/data/nmea/mt3339.log", std::ios::binary);
@@ -388,21 +572,28 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     QTest::mouseClick(window->Image7, Qt::LeftButton);  // soft key 5: with the GPS on, the GPS page
     ASSERT_TRUE(testsupport::WaitFor([&] { return RunTimePage == 3; }));
 
-    window->ComboBox1->setEditText(terminal.Path());
-    QTest::mouseClick(window->Button5, Qt::LeftButton);
-    ASSERT_TRUE(window->ComPort1->IsConnected());
-    // One sentence at a time, each once the receiver has taken it and the frame has decoded its
-    // mailbox, so that none finds its mailbox still full.
-    const auto mailboxesEmpty = [] {
-        for (const auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady})
-            if (ready->load() != 0) return false;
-        return true;
-    };
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        terminal.Write(lines[i] + "\r\n");
-        ASSERT_TRUE(testsupport::WaitFor(
-            [&] { return window->ComPort1->SentencesReceived() == i + 1 && mailboxesEmpty(); }))
-            << lines[i];
+    Connect();
+    if (HasFatalFailure()) return;
+    if (GetParam() == LogDelivery::SentenceBySentence) {
+        // Each once the receiver has taken the one before and the frame has decoded its mailbox, so
+        // that none finds its mailbox still full.
+        const auto mailboxesEmpty = [] {
+            for (const auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady})
+                if (ready->load() != 0) return false;
+            return true;
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            terminal.Write(lines[i] + "\r\n");
+            ASSERT_TRUE(testsupport::WaitFor(
+                [&] { return window->ComPort1->SentencesReceived() == i + 1 && mailboxesEmpty(); }))
+                << lines[i];
+        }
+    } else {
+        std::string log;
+        for (const std::string& line : lines) log += line + "\r\n";
+        WriteTogether(log, lines.size());
+        RunFrames(static_cast<int>(lines.size()));  // far more than the sentences of any one type
+        if (HasFatalFailure()) return;
     }
 
     // The page as the last report of the log leaves it.
@@ -425,9 +616,16 @@ TEST_F(GpsTabTest, ARealReceiversLogReachesTheGpsPage) {
     EXPECT_EQ(valueOf("SV USED/TRACKED:"), std::to_string(std::stoi(gga[7])) + "/12");
     EXPECT_EQ(valueOf("PDOP/HDOP/VDOP:"), "1.6/1.0/1.3");
     EXPECT_NE(testsupport::PixelAt(240, 135), ColourRed);  // data present: no cross
-    testsupport::SaveScreen("gps_page_receiver_log");
+    if (GetParam() == LogDelivery::SentenceBySentence) testsupport::SaveScreen("gps_page_receiver_log");
 
     QTest::mouseClick(window->Button12, Qt::LeftButton);
     QTest::mouseClick(window->Button2, Qt::LeftButton);  // Off
     ASSERT_TRUE(testsupport::WaitFor([&] { return window->RunLoop().State() == RunState::Off; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Delivery, ReceiverLogTest,
+                         ::testing::Values(LogDelivery::SentenceBySentence, LogDelivery::WholeLogAtOnce),
+                         [](const ::testing::TestParamInfo<LogDelivery>& info) {
+                             return info.param == LogDelivery::SentenceBySentence ? "SentenceBySentence"
+                                                                                 : "WholeLogAtOnce";
+                         });

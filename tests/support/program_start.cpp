@@ -36,6 +36,7 @@
 #include "display/text.h"
 #include "display/thermocouple.h"
 #include "display/unit_state.h"
+#include "simulator/nmea_hand_over.h"
 #include "simulator/run_loop.h"
 #include "simulator/system_tick.h"
 
@@ -202,6 +203,8 @@ void ResetFuel() {
 void ResetGps() {
     for (NmeaMailbox* mailbox : {&RmcSentence, &GgaSentence, &GsaSentence, &GsvSentence}) Zero(*mailbox);
     for (std::atomic<std::uint8_t>* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady}) ready->store(0);
+    Zero(NmeaWaiting);
+    NmeaSentencesWait.store(0);
     Zero(GpsData);
     GpsPositionFixed = 0;
     GpsPositionKnown = 0;

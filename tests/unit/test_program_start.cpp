@@ -96,8 +96,9 @@ TEST(ProgramStartTest, TheResetPutsBackEveryGlobalOfTheUnitAndTheRunLoop) {
     for (const Global& g : globals) start.emplace_back(g.bytes, g.bytes + g.size);
 
     // What a test might leave: every byte of every global changed. A lock holds no state of the unit.
+    const auto isLock = [](const std::string& name) { return name.ends_with("Lock"); };
     for (const Global& g : globals)
-        if (g.name != "GpsLinkLock") std::memset(g.bytes, 0xA5, g.size);
+        if (!isLock(g.name)) std::memset(g.bytes, 0xA5, g.size);
     testsupport::ResetToProgramStart();
 
     std::string notReset, notZero;  // names, each after a space
