@@ -17,11 +17,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "display/card.h"
 #include "display/derived_settings.h"
@@ -114,6 +116,20 @@ protected:
     }
 
     QString FileIn(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // Handles the window's events until `done` holds, but for no more than `ticks` ticks of the
+    // window's 100 ms system tick; whether `done` holds. Counting ticks rather than time keeps a busy
+    // machine from failing a test: what is waited for comes from timers of the tick's own thread with
+    // periods no longer than the tick's (the designer's follow timer), and however late the timers
+    // run, such a timer's turn comes as often as the tick's.
+    template <typename Condition>
+    bool WaitWithinTicks(int ticks, Condition done) {
+        const QSignalSpy tick(window->Timer1, &QTimer::timeout);
+        WaitFor([&] { return done() || tick.count() >= ticks; });
+        return done();
+    }
+    // The designer's follow timer runs as often as the tick: in ten ticks it has caught up several times.
+    static constexpr int FollowTicks = 10;
 
     // A click on one of a slider's arrows, as a user gives it: one single step, right (add) or left.
     void ClickArrow(int number, QStyle::SubControl arrow) {
@@ -416,7 +432,8 @@ TEST_F(ScreenDesignerTest, ALoadedFileTakesEffectAtOnceWithTheProgramsVersion) {
     const DrawnText* label = NextFrameDraws("BAT ");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x, factoryLabelX + 90);
-    EXPECT_TRUE(WaitFor([&] { return Slider(74)->value() == 250; })) << "the sliders show the loaded layout";
+    EXPECT_TRUE(WaitWithinTicks(FollowTicks, [&] { return Slider(74)->value() == 250; }))
+        << "the sliders show the loaded layout";
 }
 
 // Whatever changed the record a slider edits (the unit's setup menus, an input's type, a recall from
@@ -514,7 +531,8 @@ TEST_F(ScreenDesignerTest, TheSlidersComeToShowTheRecordUntouched) {
     ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
     LoadFactoryDefaults();
     const auto shows = [this](int number, int value) {
-        return WaitFor([&] { return Slider(number)->value() == value && Slider(number)->isEnabled(); });
+        return WaitWithinTicks(FollowTicks,
+                               [&] { return Slider(number)->value() == value && Slider(number)->isEnabled(); });
     };
 
     Load(file);  // the unit off
@@ -531,7 +549,7 @@ TEST_F(ScreenDesignerTest, TheSlidersComeToShowTheRecordUntouched) {
     EXPECT_EQ(SettingsRecord.AnalogTemperature[1].Y, 200);
 
     window->ScrollBar6->setValue(InputOff);
-    EXPECT_TRUE(WaitFor([&] { return !Slider(81)->isEnabled(); })) << "an input that is OFF";
+    EXPECT_TRUE(WaitWithinTicks(FollowTicks, [&] { return !Slider(81)->isEnabled(); })) << "an input that is OFF";
     window->ScrollBar6->setValue(InputTemperature);
     EXPECT_TRUE(shows(81, 200));
 }
@@ -576,7 +594,8 @@ TEST_F(ScreenDesignerTest, DuringTheStartScreensAClickMovesOnFromTheFactoryLayou
             QTest::mouseClick(window->Image2, Qt::LeftButton);
             return false;
         }));
-        EXPECT_TRUE(WaitFor([&] { return Slider(74)->value() == SettingsRecord.VoltsSettings.X; }));
+        EXPECT_TRUE(
+            WaitWithinTicks(FollowTicks, [&] { return Slider(74)->value() == SettingsRecord.VoltsSettings.X; }));
     }
 }
 
