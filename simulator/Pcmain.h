@@ -262,7 +262,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Brings the Screen Designer's sliders up to the record before a user moves one.
+    // Brings the Screen Designer's sliders up to the record before a user drags one or turns the wheel.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -277,6 +277,7 @@ private:
     // The Screen Designer and the tabs of simulated inputs, each built in its own source file.
     void BuildScreenDesignerTab();
     void DesignerSliderChange(std::size_t row, DesignerColumn column);
+    void StepDesignerSliderFromSettings(QScrollBar& slider, int action);
     void BuildEmsTab();
     void BuildUlPowerTab();
     void BuildRotaxTab();

@@ -37,16 +37,25 @@ constexpr const char* ColumnHeadings[DesignerColumnCount] = {"Display X", "Displ
 // How often the sliders catch up with the record while nobody touches them, in ms.
 constexpr int DesignerFollowInterval = 100;
 
-// The events by which a user moves a slider: its arrows, groove and handle, the wheel, the keys, and
-// its context menu's scroll commands.
-bool MovesASlider(QEvent::Type type) {
+// The events whose move of a slider is not a step of its own but a place worked out from where the
+// slider stands: a drag of the handle from where it is pressed, and a turn of the wheel.
+bool MovesASliderFromWhereItStands(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::ContextMenu: return true;
+        case QEvent::Wheel: return true;
         default: return false;
+    }
+}
+
+// How far a slider's action steps it; 0 for an action that takes it to a place of its own.
+int StepOf(const QScrollBar& slider, int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: return slider.singleStep();
+        case QAbstractSlider::SliderSingleStepSub: return -slider.singleStep();
+        case QAbstractSlider::SliderPageStepAdd: return slider.pageStep();
+        case QAbstractSlider::SliderPageStepSub: return -slider.pageStep();
+        default: return 0;
     }
 }
 
@@ -95,6 +104,8 @@ void TfrmMain::BuildScreenDesignerTab() {
     for (std::size_t row = 0; row < DesignerRowCount; ++row)
         for (std::size_t column = 0; column < DesignerColumnCount; ++column)
             if (QScrollBar* slider = DesignerSliders[row][column]) {
+                connect(slider, &QScrollBar::actionTriggered, this,
+                        [this, slider](int action) { StepDesignerSliderFromSettings(*slider, action); });
                 connect(slider, &QScrollBar::valueChanged, this, [this, row, column] {
                     DesignerSliderChange(row, static_cast<DesignerColumn>(column));
                 });
@@ -102,6 +113,7 @@ void TfrmMain::BuildScreenDesignerTab() {
             }
     // The sliders catch up with the record while nobody touches them.
     auto* follow = new QTimer(this);
+    follow->setObjectName(QStringLiteral("DesignerFollowTimer"));
     connect(follow, &QTimer::timeout, this, &TfrmMain::SyncDesignerFromSettings);
     follow->start(DesignerFollowInterval);
     connect(Button6, &QPushButton::clicked, this, &TfrmMain::Button6Click);
@@ -116,10 +128,10 @@ void TfrmMain::DesignerSliderChange(std::size_t row, DesignerColumn column) {
 // The sliders show the record they edit, whatever changed it (On, a load, a recall from the card, the
 // unit's setup menus, an input's type): each is set from its field wherever the two differ, without
 // its handler, so nothing is written back. It runs on a timer, so that the sliders are seen to follow,
-// and again just before a user moves one, so that a move always starts from the record and never
-// writes a stale position into it. A value beyond a slider's range leaves the slider at its end and
-// the value as it is until the slider is moved. A slider with no field to edit (the row of an analog
-// input that is OFF) is disabled, so that it cannot run ahead of a record that it does not edit.
+// and again before every move of one, so that a move always starts from the record and never writes a
+// stale position into it. A value beyond a slider's range leaves the slider at its end and the value
+// as it is until the slider is moved. A slider with no field to edit (the row of an analog input that
+// is OFF) is disabled, so that it cannot run ahead of a record that it does not edit.
 void TfrmMain::SyncDesignerFromSettings() {
     for (std::size_t row = 0; row < DesignerRowCount; ++row)
         for (std::size_t column = 0; column < DesignerColumnCount; ++column) {
@@ -136,9 +148,25 @@ void TfrmMain::SyncDesignerFromSettings() {
         }
 }
 
+// A step of a slider (an arrow, the groove, the context menu's scroll commands) starts from the record,
+// not from where the slider stood: the steps that a held arrow or groove repeats come with no event of
+// the user's, and the record may have changed since the one before. The slider has already taken the
+// step from its own value; it takes it again from the record's, before the value is handed on.
+void TfrmMain::StepDesignerSliderFromSettings(QScrollBar& slider, int action) {
+    const int step = StepOf(slider, action);
+    if (step == 0) return;
+    // Taken back first: the sync disables the row of an input that is OFF, and disabling a slider
+    // hands its position on as its value.
+    slider.setSliderPosition(slider.value());
+    SyncDesignerFromSettings();
+    if (slider.isEnabled()) slider.setSliderPosition(slider.value() + step);
+}
+
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    // Only the designer's sliders are watched.
-    if (MovesASlider(event->type())) SyncDesignerFromSettings();
+    // Only the designer's sliders are watched. Their steps start from the record by themselves, but a
+    // drag or a wheel turn works out a place from where the slider stands, which has to be the
+    // record's before the event is handled.
+    if (MovesASliderFromWhereItStands(event->type())) SyncDesignerFromSettings();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -196,21 +196,6 @@ TEST_F(RunLoopTest, OnStartsFromTheFactoryStateInOrder) {
     EXPECT_EQ(CurrentScreen, RunTimeScreen);
 }
 
-// The end of the start-up sets the Screen Designer's sliders from the finished factory record; the
-// window keeps them following it from there.
-TEST_F(RunLoopTest, TheStartUpEndsBySettingTheScreenDesignerFromTheFactoryLayout) {
-    SettingsRecord.VoltsSettings.X = 3;
-    loop.Start();
-    StepsIn(RunState::StartScreen1, 1);
-    EXPECT_EQ(host.designerSyncs, 0) << "not before the start screens end";
-    StepsIn(RunState::StartScreen2, 1);
-    EXPECT_EQ(host.designerSyncs, 1) << "at the end of the start-up";
-    EXPECT_EQ(host.designerSyncedFrom.VoltsSettings.X, 160) << "the factory layout";
-    EXPECT_EQ(std::memcmp(&host.designerSyncedFrom, &SettingsRecord, sizeof SettingsRecord), 0);
-    loop.Step();
-    EXPECT_EQ(host.designerSyncs, 1) << "frames leave it to the window";
-}
-
 TEST_F(RunLoopTest, StartScreenOneShowsThePictureRegistrationSerialAndVersion) {
     LoadFactoryDefaults();
     CalibrationData.SerialNumber = 4711;

@@ -17,11 +17,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "display/card.h"
 #include "display/derived_settings.h"
@@ -115,10 +117,22 @@ protected:
 
     QString FileIn(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
-    // A click on one of a slider's arrows, as a user gives it: one single step, right (add) or left.
-    void ClickArrow(int number, QStyle::SubControl arrow) {
-        QScrollBar* slider = Slider(number);
-        ASSERT_NE(slider, nullptr);
+    // Handles the window's events until `done` holds, but for no more than `ticks` ticks of the
+    // window's 100 ms system tick; whether `done` holds. Counting ticks rather than time keeps a busy
+    // machine from failing a test: what is waited for comes from timers of the tick's own thread with
+    // periods no longer than the tick's (the designer's follow timer, a held slider's repeated steps),
+    // and however late the timers run, such a timer's turn comes as often as the tick's.
+    template <typename Condition>
+    bool WaitWithinTicks(int ticks, Condition done) {
+        const QSignalSpy tick(window->Timer1, &QTimer::timeout);
+        WaitFor([&] { return done() || tick.count() >= ticks; });
+        return done();
+    }
+    // The designer's follow timer runs as often as the tick: in ten ticks it has caught up several times.
+    static constexpr int FollowTicks = 10;
+
+    // How a slider looks to its style now: where its handle stands.
+    static QStyleOptionSlider LookOf(const QScrollBar* slider) {
         QStyleOptionSlider option;
         option.initFrom(slider);
         option.orientation = slider->orientation();
@@ -129,13 +143,49 @@ protected:
         option.sliderValue = slider->value();
         option.singleStep = slider->singleStep();
         option.pageStep = slider->pageStep();
-        QStyle* style = slider->style();
-        const QPoint centre = style->subControlRect(QStyle::CC_ScrollBar, &option, arrow, slider).center();
-        ASSERT_EQ(style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, centre, slider), arrow);
+        return option;
+    }
+    // Where a part of a slider stands (an arrow, or the groove on one side of the handle), and the part
+    // that a press at a point of the slider hits.
+    static QRect PartOf(const QScrollBar* slider, QStyle::SubControl part) {
+        const QStyleOptionSlider option = LookOf(slider);
+        return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, slider);
+    }
+    static QStyle::SubControl PartAt(const QScrollBar* slider, QPoint point) {
+        const QStyleOptionSlider option = LookOf(slider);
+        return slider->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, slider);
+    }
+
+    // A click on one of a slider's arrows, as a user gives it: one single step, right (add) or left.
+    void ClickArrow(int number, QStyle::SubControl arrow) {
+        QScrollBar* slider = Slider(number);
+        ASSERT_NE(slider, nullptr);
+        const QPoint centre = PartOf(slider, arrow).center();
+        ASSERT_EQ(PartAt(slider, centre), arrow);
         QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, centre);
     }
     void ClickRight(int number) { ClickArrow(number, QStyle::SC_ScrollBarAddLine); }
     void ClickLeft(int number) { ClickArrow(number, QStyle::SC_ScrollBarSubLine); }
+
+    // Stops the designer's follow timer, so that nothing but what a test does brings the sliders up to
+    // the record: running, it would now and then catch up between a change of the record and the next
+    // step of a held slider, and hide where that step started from.
+    void StopFollowing() {
+        auto* follow = window->findChild<QTimer*>(QStringLiteral("DesignerFollowTimer"));
+        ASSERT_NE(follow, nullptr);
+        follow->stop();
+    }
+
+    // Holds the left button down at `point` of a slider, which steps on by itself while held, until
+    // `done` holds or 20 ticks have passed (the first repeated step comes half a second after the
+    // press, the next ones 50 ms apart); then lets go. Whether `done` held.
+    template <typename Condition>
+    bool HoldUntil(QScrollBar* slider, QPoint point, Condition done) {
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, point);
+        const bool held = WaitWithinTicks(20, done);
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, point);
+        return held;
+    }
 
     // A bezel key clicked, and the frame that takes it.
     void PressKey(QWidget* key) {
@@ -416,7 +466,8 @@ TEST_F(ScreenDesignerTest, ALoadedFileTakesEffectAtOnceWithTheProgramsVersion) {
     const DrawnText* label = NextFrameDraws("BAT ");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x, factoryLabelX + 90);
-    EXPECT_TRUE(WaitFor([&] { return Slider(74)->value() == 250; })) << "the sliders show the loaded layout";
+    EXPECT_TRUE(WaitWithinTicks(FollowTicks, [&] { return Slider(74)->value() == 250; }))
+        << "the sliders show the loaded layout";
 }
 
 // Whatever changed the record a slider edits (the unit's setup menus, an input's type, a recall from
@@ -506,6 +557,78 @@ TEST_F(ScreenDesignerTest, AClickMovesAGaugeOnFromWhereItStandsWhateverMovedIt) 
     }
 }
 
+// A held arrow or groove steps the slider on by itself, with no event of the user's before each
+// repeated step. Whatever changes the record meanwhile (the unit's menus, say), the next step moves
+// on from the record, not from where the slider stood.
+TEST_F(ScreenDesignerTest, AHeldArrowOrGrooveStepsOnFromTheRecordAfterItChanged) {
+    StopFollowing();
+    QScrollBar* slider = Slider(74);  // Volts, Display X
+    ASSERT_NE(slider, nullptr);
+    const struct {
+        const char* what;
+        QStyle::SubControl held;
+        int step;
+    } cases[] = {
+        {"the right arrow", QStyle::SC_ScrollBarAddLine, 1},
+        {"the groove right of the handle", QStyle::SC_ScrollBarAddPage, slider->pageStep()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsRecord.VoltsSettings.X = 100;
+        window->SyncDesignerFromSettings();
+        // Near the part's right end: the handle, which a held groove moves towards it, stays short of it.
+        const QRect part = PartOf(slider, c.held);
+        const QPoint point(part.right() - 2, part.center().y());
+        ASSERT_EQ(PartAt(slider, point), c.held);
+
+        // Right after the first repeated step, the record's place changes as a menu edit changes it.
+        std::vector<int> written;
+        TSettingsRecord expected{};
+        TSettingsRecord afterNextStep{};
+        const QMetaObject::Connection watch = QObject::connect(slider, &QScrollBar::valueChanged, [&] {
+            written.push_back(SettingsRecord.VoltsSettings.X);
+            if (written.size() == 2) {
+                SettingsRecord.VoltsSettings.X = 300;
+                expected = SettingsRecord;
+                expected.VoltsSettings.X = static_cast<std::int16_t>(300 + c.step);
+            } else if (written.size() == 3) {
+                afterNextStep = SettingsRecord;
+            }
+        });
+        const bool stepped = HoldUntil(slider, point, [&] { return written.size() >= 3; });
+        QObject::disconnect(watch);
+        ASSERT_TRUE(stepped) << written.size() << " steps while held";
+        EXPECT_EQ(written[0], 100 + c.step) << "the press";
+        EXPECT_EQ(written[1], 100 + 2 * c.step) << "the first repeated step";
+        EXPECT_TRUE(SameRecord(afterNextStep, expected)) << "the next step wrote Volts X " << written[2];
+    }
+}
+
+// An input turned OFF while an arrow of its row is held: the next step finds the row disabled and
+// moves neither the slider nor the record.
+TEST_F(ScreenDesignerTest, AHeldArrowStopsWhereItStandsWhenItsInputIsTurnedOff) {
+    StopFollowing();
+    QScrollBar* slider = Slider(70);  // Analog 1, Display X
+    ASSERT_NE(slider, nullptr);
+    window->SyncDesignerFromSettings();
+    const QPoint arrow = PartOf(slider, QStyle::SC_ScrollBarAddLine).center();
+
+    int steps = 0;
+    int stoodAt = 0;
+    TSettingsRecord turnedOff{};
+    const QMetaObject::Connection watch = QObject::connect(slider, &QScrollBar::valueChanged, [&] {
+        if (++steps != 2) return;
+        SettingsRecord.AnalogInputTypes[0] = InputOff;
+        turnedOff = SettingsRecord;
+        stoodAt = slider->value();
+    });
+    const bool disabled = HoldUntil(slider, arrow, [&] { return !slider->isEnabled(); });
+    QObject::disconnect(watch);
+    ASSERT_TRUE(disabled) << steps << " steps while held";
+    EXPECT_EQ(slider->value(), stoodAt);
+    EXPECT_TRUE(SameRecord(SettingsRecord, turnedOff));
+}
+
 // Untouched, the sliders come to show the record they edit whatever changed it, and the row of an
 // input that is OFF is disabled until the input is on again.
 TEST_F(ScreenDesignerTest, TheSlidersComeToShowTheRecordUntouched) {
@@ -514,7 +637,8 @@ TEST_F(ScreenDesignerTest, TheSlidersComeToShowTheRecordUntouched) {
     ASSERT_TRUE(SaveSettingsFile(QFile::encodeName(file).constData()));
     LoadFactoryDefaults();
     const auto shows = [this](int number, int value) {
-        return WaitFor([&] { return Slider(number)->value() == value && Slider(number)->isEnabled(); });
+        return WaitWithinTicks(FollowTicks,
+                               [&] { return Slider(number)->value() == value && Slider(number)->isEnabled(); });
     };
 
     Load(file);  // the unit off
@@ -531,7 +655,7 @@ TEST_F(ScreenDesignerTest, TheSlidersComeToShowTheRecordUntouched) {
     EXPECT_EQ(SettingsRecord.AnalogTemperature[1].Y, 200);
 
     window->ScrollBar6->setValue(InputOff);
-    EXPECT_TRUE(WaitFor([&] { return !Slider(81)->isEnabled(); })) << "an input that is OFF";
+    EXPECT_TRUE(WaitWithinTicks(FollowTicks, [&] { return !Slider(81)->isEnabled(); })) << "an input that is OFF";
     window->ScrollBar6->setValue(InputTemperature);
     EXPECT_TRUE(shows(81, 200));
 }
@@ -576,7 +700,8 @@ TEST_F(ScreenDesignerTest, DuringTheStartScreensAClickMovesOnFromTheFactoryLayou
             QTest::mouseClick(window->Image2, Qt::LeftButton);
             return false;
         }));
-        EXPECT_TRUE(WaitFor([&] { return Slider(74)->value() == SettingsRecord.VoltsSettings.X; }));
+        EXPECT_TRUE(
+            WaitWithinTicks(FollowTicks, [&] { return Slider(74)->value() == SettingsRecord.VoltsSettings.X; }));
     }
 }
 

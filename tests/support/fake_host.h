@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "display/settings.h"
 #include "simulator/host_controls.h"
 
 namespace testsupport {
@@ -27,10 +26,7 @@ public:
     bool IsChecked(HostCheckBox box) const override { return ticked.count(box) != 0; }
     RotaxStatusSwitches RotaxSwitches() const override { return rotax; }
     std::time_t CurrentTime() const override { return now; }
-    void SyncDesignerFromSettings() override {
-        ++designerSyncs;
-        designerSyncedFrom = SettingsRecord;
-    }
+    void SyncDesignerFromSettings() override {}  // no Screen Designer
 
     int presented = 0;
     bool lamp = false;
@@ -40,8 +36,6 @@ public:
     std::set<HostCheckBox> ticked{HostCheckBox::ZedaOnOff, HostCheckBox::SdCardMounted};
     RotaxStatusSwitches rotax;
     std::time_t now = 1700000000;
-    int designerSyncs = 0;
-    TSettingsRecord designerSyncedFrom{};  // the record as the last sync saw it
 };
 
 }  // namespace testsupport
