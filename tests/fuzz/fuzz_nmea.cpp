@@ -1,6 +1,7 @@
 // The serial receiver's framer and the NMEA decoders over arbitrary bytes: the bytes as they come
 // from the port, the bytes as a sentence body with a correct checksum (which random bytes seldom
-// have), and the bytes straight in every mailbox; then what the unit computes from the results.
+// have), and the bytes straight in every mailbox; then what the unit computes from the results. The
+// unit runs, so sentences that find their mailbox full wait for the next frame.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "simulator/nmea_framer.h"
+#include "simulator/nmea_hand_over.h"
 
 namespace {
 
@@ -37,15 +39,22 @@ void FillEveryMailbox(const std::uint8_t* data, std::size_t size) {
     for (auto* ready : {&RmcReady, &GgaReady, &GsaReady, &GsvReady}) ready->store(1);
 }
 
+// A frame's GPS step: the full mailboxes decoded, then refilled from what waits.
+void DecodeAsAFrameDoes() {
+    DecodeNmeaMailboxes();
+    RefillNmeaMailboxes();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    NmeaSentencesWait.store(1);
     Framer.Feed(data, size);
-    DecodeNmeaMailboxes();
+    DecodeAsAFrameDoes();
     FeedAsSentence(data, size);
-    DecodeNmeaMailboxes();
+    DecodeAsAFrameDoes();
     FillEveryMailbox(data, size);
-    DecodeNmeaMailboxes();
+    DecodeAsAFrameDoes();
 
     // Whatever position, altitude and date came through must not upset the pages' calculations.
     PcClock = {0, 0, 12, static_cast<std::uint8_t>(size % 32), static_cast<std::uint8_t>(size % 14), 2024};
