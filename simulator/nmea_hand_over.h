@@ -6,8 +6,8 @@
 // it, and after decoding, the run loop fills each free mailbox with the oldest sentence waiting for
 // it: every sentence reaches its decoder, in the order received, however the bytes came in reads.
 // A line holds NmeaWaitingMax sentences; under a flood the oldest waiting one gives way to the
-// newest. While the unit is off or shows its start screens nothing is decoded, so nothing waits: a
-// full mailbox keeps its sentence and later ones of its type are dropped.
+// newest. While the unit is off or shows its start screens nothing is decoded, so no further
+// sentence waits: a full mailbox keeps its sentence and later ones of its type are dropped.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -192,7 +192,8 @@ void ProcessChannels() {
 
 // One frame, in this order: alarm output and lamp; the inputs from the window's controls; channel
 // processing; the current screen, which draws the whole frame and consumes the pending key; the
-// clocks; the GPS mailboxes (RMC, GGA, GSA, GSV), each refilled with the next sentence waiting; the magnetic variation refresh; presentation.
+// clocks; the GPS mailboxes (RMC, GGA, GSA, GSV), each refilled with the next sentence waiting for
+// it; the magnetic variation refresh; presentation.
 void UnitRunLoop::RunFrame() {
     UpdateAlarmOutput();
     host_.SetAlarmLamp(AlarmOutput == 1);

@@ -257,9 +257,8 @@ TEST_F(GpsTabTest, ControlsStartOnNineThousandSixHundredBaudWithTheSystemsPorts)
 }
 
 TEST_F(GpsTabTest, ConnectEchoesSentencesIntoABoundedBoxAndDisconnectStops) {
-    window->ComboBox1->setEditText(terminal.Path());
-    QTest::mouseClick(window->Button5, Qt::LeftButton);
-    ASSERT_TRUE(window->ComPort1->IsConnected());
+    Connect();
+    if (HasFatalFailure()) return;
 
     std::string burst;
     const int sentences = TfrmMain::MemoLines + 100;
@@ -284,18 +283,16 @@ TEST_F(GpsTabTest, AnOpenErrorIsShownAndAUnpluggedPortIsReported) {
     EXPECT_TRUE(box->text().contains(QStringLiteral("/dev/no-such-serial-port")));
     box->close();
 
-    window->ComboBox1->setEditText(terminal.Path());
-    QTest::mouseClick(window->Button5, Qt::LeftButton);
-    ASSERT_TRUE(window->ComPort1->IsConnected());
+    Connect();
+    if (HasFatalFailure()) return;
     terminal.CloseMaster();
     ASSERT_TRUE(testsupport::WaitFor([&] { return !window->ComPort1->IsConnected(); }));
     EXPECT_TRUE(testsupport::WaitFor([&] { return window->StatusBar1->currentMessage().contains(QStringLiteral("lost")); }));
 }
 
 TEST_F(GpsTabTest, ClosingTheWindowClosesThePort) {
-    window->ComboBox1->setEditText(terminal.Path());
-    QTest::mouseClick(window->Button5, Qt::LeftButton);
-    ASSERT_TRUE(window->ComPort1->IsConnected());
+    Connect();
+    if (HasFatalFailure()) return;
     window->close();
     EXPECT_FALSE(window->ComPort1->IsConnected());
 }
@@ -306,9 +303,8 @@ TEST_F(GpsTabTest, SentencesOnThePortFillTheGpsDataWhileTheUnitRuns) {
     SwitchOnPastTheStartScreens();
     if (HasFatalFailure()) return;
 
-    window->ComboBox1->setEditText(terminal.Path());
-    QTest::mouseClick(window->Button5, Qt::LeftButton);
-    ASSERT_TRUE(window->ComPort1->IsConnected());
+    Connect();
+    if (HasFatalFailure()) return;
     terminal.Write(Sentence(RmcBody) + Sentence(GgaBody));
     ASSERT_TRUE(testsupport::WaitFor([&] { return GpsData.AltitudeMetres == 545 && GpsData.Latitude > 48.0; }));
     EXPECT_NEAR(GpsData.Latitude, 48.1173, 1e-9);
@@ -456,9 +452,8 @@ TEST_F(GpsTabTest, AFloodOfSentencesNeitherStallsTheUnitNorGrowsMemory) {
     SwitchOnPastTheStartScreens();
     if (HasFatalFailure()) return;
     window->PageControl1->setCurrentWidget(window->TabGps);
-    window->ComboBox1->setEditText(terminal.Path());
-    QTest::mouseClick(window->Button5, Qt::LeftButton);
-    ASSERT_TRUE(window->ComPort1->IsConnected());
+    Connect();
+    if (HasFatalFailure()) return;
 
     int ticks = 0, boxEdits = 0;
     QObject::connect(window->Timer1, &QTimer::timeout, window.get(), [&] { ++ticks; });
