@@ -8,7 +8,6 @@
 #include "display/nmea.h"
 #include "display/nmea_mailbox.h"
 #include "simulator/nmea_framer.h"
-#include "simulator/nmea_hand_over.h"
 #include "tests/support/unit_driver.h"
 
 #include <gtest/gtest.h>
@@ -48,17 +47,16 @@ protected:
 }  // namespace
 
 TEST_F(NmeaHandOverTest, AFullLineGivesWayToTheNewestAndTheRestComeOutInOrder) {
-    // One read with more positions than a line holds: the first goes straight into the mailbox, and
-    // of the rest the line keeps the newest NmeaWaitingMax.
-    constexpr int Sent = static_cast<int>(NmeaWaitingMax) + 10;
+    // One read of 74 positions: the first goes straight into the mailbox, and of the other 73 the line
+    // keeps the newest 64, as many as a user is told may wait. Counted here, not taken from the code.
     std::string read;
-    for (int i = 0; i < Sent; ++i) read += RmcAt(10 + i);
+    for (int degrees = 10; degrees < 84; ++degrees) read += RmcAt(degrees);
     Feed(read);
 
     std::vector<int> expected{10};
-    for (int i = Sent - static_cast<int>(NmeaWaitingMax); i < Sent; ++i) expected.push_back(10 + i);
-    expected.push_back(10 + Sent - 1);  // nothing more
-    EXPECT_EQ(LatitudesFrameByFrame(static_cast<int>(expected.size())), expected);
+    for (int degrees = 20; degrees < 84; ++degrees) expected.push_back(degrees);
+    expected.push_back(83);  // nothing more
+    EXPECT_EQ(LatitudesFrameByFrame(66), expected);
     EXPECT_EQ(RmcReady.load(), 0);
 }
 
