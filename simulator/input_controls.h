@@ -27,7 +27,8 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& place);
 
 // The caption at (x, y), the horizontal slider right of it and, when the row has a value width, the
 // value label right of the slider, returned through `valueLabel`. The label shows "0" until the
-// slider is first moved, whatever the slider's start position.
+// slider is first moved, whatever the slider's start position. A held arrow or groove stops stepping
+// once no mouse button is down or a modal window blocks the slider's, though its release never came.
 QScrollBar* MakeSlider(QWidget* parent, const QString& name, const QString& caption, int x, int y, SliderRange range,
                        SliderRow row, QLabel** valueLabel = nullptr);
 

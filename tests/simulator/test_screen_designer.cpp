@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "display/card.h"
 #include "display/derived_settings.h"
@@ -627,6 +628,63 @@ TEST_F(ScreenDesignerTest, AHeldArrowStopsWhereItStandsWhenItsInputIsTurnedOff) 
     ASSERT_TRUE(disabled) << steps << " steps while held";
     EXPECT_EQ(slider->value(), stoodAt);
     EXPECT_TRUE(SameRecord(SettingsRecord, turnedOff));
+}
+
+// A held arrow whose release never reaches it: a modal dialog that opens while the arrow is held (a
+// Space on the focused "Load Config From File") blocks the window and takes the release, or the button
+// comes up over another widget. The slider must stop stepping on by itself, behind the dialog already,
+// and the record stays as it was.
+TEST_F(ScreenDesignerTest, AHeldArrowStopsWhenTheReleaseNeverReachesIt) {
+    window->SetFileDialogs(std::make_unique<SystemFileDialogs>(window.get()));
+    RunUnit(*window);
+    QScrollBar* slider = Slider(74);  // Volts, Display X
+    ASSERT_NE(slider, nullptr);
+    // The mouse as the window system hands it over: a release to a blocked window is dropped.
+    QWindow* screen = window->windowHandle();
+    const QPoint arrow = slider->mapTo(window.get(), PartOf(slider, QStyle::SC_ScrollBarAddLine).center());
+    // A slider still stepping takes twenty steps of 50 ms in ten ticks.
+    const auto staysPut = [&](const char* when) {
+        const TSettingsRecord before = SettingsRecord;
+        const int stoodAt = slider->value();
+        WaitWithinTicks(FollowTicks, [] { return false; });
+        EXPECT_EQ(slider->value(), stoodAt) << when;
+        EXPECT_TRUE(SameRecord(SettingsRecord, before))
+            << when << ": Volts X went on to " << SettingsRecord.VoltsSettings.X;
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> releaseElsewhere;
+    } cases[] = {
+        {"a dialog opened while it is held, which takes the release",
+         [&] {
+             QTest::keyClick(window->Button7, Qt::Key_Space);
+             QFileDialog* dialog = nullptr;
+             ASSERT_TRUE(WaitFor([&] { return (dialog = window->findChild<QFileDialog*>()) != nullptr; }));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, HangDeadline));
+             staysPut("the button still down behind the dialog");
+             QTest::mouseRelease(screen, Qt::LeftButton, Qt::NoModifier, arrow);
+             QTest::keyClick(dialog, Qt::Key_Escape);
+             ASSERT_TRUE(WaitFor([&] { return window->findChild<QFileDialog*>() == nullptr; }));
+         }},
+        {"the release given to another widget",
+         [&] { QTest::mouseRelease(window->Button7, Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsRecord.VoltsSettings.X = 100;
+        window->SyncDesignerFromSettings();
+        int steps = 0;
+        const QMetaObject::Connection count = QObject::connect(slider, &QScrollBar::valueChanged, [&] { ++steps; });
+        QTest::mousePress(screen, Qt::LeftButton, Qt::NoModifier, arrow);
+        const bool repeating = WaitWithinTicks(20, [&] { return steps >= 3; });
+        QObject::disconnect(count);
+        ASSERT_TRUE(repeating) << steps << " steps while held";
+
+        c.releaseElsewhere();
+        if (HasFatalFailure()) return;
+        staysPut("after the release");
+    }
 }
 
 // Untouched, the sliders come to show the record they edit whatever changed it, and the row of an
