@@ -23,8 +23,14 @@ done
 
 command=(apt-get install -y --no-install-recommends "${missing[@]}")
 if [[ $(id -u) -ne 0 ]]; then
-  echo "These packages are missing. Install them as root, then run this again:" >&2
-  echo "  sudo apt-get update && sudo ${command[*]}" >&2
+  # Debian often has no sudo: the line runs as root, through su or, where it is set up, sudo.
+  line="apt-get update && ${command[*]}"
+  echo "These packages are missing. Run this as root, then run this script again:" >&2
+  echo "  $line" >&2
+  echo "From your own account, with root's password:" >&2
+  echo "  su -c '$line'" >&2
+  echo "or, where sudo is set up:" >&2
+  echo "  sudo sh -c '$line'" >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}"
