@@ -633,7 +633,7 @@ TEST_F(ScreenDesignerTest, AHeldArrowStopsWhereItStandsWhenItsInputIsTurnedOff) 
 // A held arrow whose release never reaches it: a modal dialog that opens while the arrow is held (a
 // Space on the focused "Load Config From File") blocks the window and takes the release, or the button
 // comes up over another widget. The slider must stop stepping on by itself, behind the dialog already,
-// and the record stays as it was.
+// and not start again at a later press elsewhere; the record stays as it was.
 TEST_F(ScreenDesignerTest, AHeldArrowStopsWhenTheReleaseNeverReachesIt) {
     window->SetFileDialogs(std::make_unique<SystemFileDialogs>(window.get()));
     RunUnit(*window);
@@ -642,6 +642,7 @@ TEST_F(ScreenDesignerTest, AHeldArrowStopsWhenTheReleaseNeverReachesIt) {
     // The mouse as the window system hands it over: a release to a blocked window is dropped.
     QWindow* screen = window->windowHandle();
     const QPoint arrow = slider->mapTo(window.get(), PartOf(slider, QStyle::SC_ScrollBarAddLine).center());
+    const QPoint elsewhere = window->ConfigFolderLabel->mapTo(window.get(), window->ConfigFolderLabel->rect().center());
     // A slider still stepping takes twenty steps of 50 ms in ten ticks.
     const auto staysPut = [&](const char* when) {
         const TSettingsRecord before = SettingsRecord;
@@ -684,6 +685,10 @@ TEST_F(ScreenDesignerTest, AHeldArrowStopsWhenTheReleaseNeverReachesIt) {
         c.releaseElsewhere();
         if (HasFatalFailure()) return;
         staysPut("after the release");
+        // Let go for good: a later press that is not on it does not start it again.
+        QTest::mousePress(screen, Qt::LeftButton, Qt::NoModifier, elsewhere);
+        staysPut("with the button held down elsewhere");
+        QTest::mouseRelease(screen, Qt::LeftButton, Qt::NoModifier, elsewhere);
     }
 }
 
