@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing. The argument, if
+# any, is the command the user ran (./run.sh, ./test.sh), which the message asks them to run again.
 set -euo pipefail
+rerun=${1:-$0}
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -25,7 +27,7 @@ command=(apt-get install -y --no-install-recommends "${missing[@]}")
 if [[ $(id -u) -ne 0 ]]; then
   # Debian often has no sudo: the line runs as root, through su or, where it is set up, sudo.
   line="apt-get update && ${command[*]}"
-  echo "These packages are missing. Run this as root, then run this script again:" >&2
+  echo "These packages are missing. Run this as root, then run $rerun again:" >&2
   echo "  $line" >&2
   echo "From your own account, with root's password:" >&2
   echo "  su -c '$line'" >&2
