@@ -3,7 +3,7 @@
 # this script. Extra arguments go to every benchmark program (e.g. --benchmark_filter=Draw).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh "$0${*:+ $*}"
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLOR_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench -j "$(nproc)"

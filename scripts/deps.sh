@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing. The argument, if
-# any, is the command the user ran (./run.sh, ./test.sh), which the message asks them to run again.
+# any, is the command the user ran (./run.sh viewer, ./test.sh), which the message asks them to run
+# again.
 set -euo pipefail
 rerun=${1:-$0}
 
